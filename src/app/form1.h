@@ -1,0 +1,153 @@
+#pragma once
+#include "platform/bitmap.h"
+#include "platform/colour.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QAction;
+class QMenu;
+class MapImage;
+class TableCursor;
+
+// The main window. It owns the state every subsystem shares (the open map, the zoom, the
+// current colour, the record cursor) and nearly all the program's operations. The methods are
+// defined in the folder of the subsystem they belong to (src/paint/click.cpp defines
+// Image1MouseDown, src/card/zobrazinfo.cpp ZobrazInfo, ...).
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(const QString& programFolder); // runs FormCreate
+    ~TForm1() override;
+
+    // Shared state, in this order.
+    TColor CurrentColor = 0x008000;
+    int CurrentRecord = 0;
+    int MapHeight = 0;
+    int MapWidth = 0;
+    QString MapBase;
+    double ZoomX = 1.0;
+    double ZoomY = 1.0;
+
+    const QString& ProgramFolder() const { return m_programFolder; } // ends with "/"
+    Bitmap& MapBitmap();          // the picture that Image1 shows
+    int Image1Tag() const;        // the map-open flag: 0 before the first map, 1 after
+    MapImage* Image1() const { return m_image1; }
+
+    // Start-up and main window
+    void FormCreate();
+    void FormKeyPress(QChar key);
+    static bool IsWin10();
+    void Resize();                // client area from the map size and the zoom
+
+    // Opening a map and map families
+    void Mapy1Click(QAction* sender);
+    void Reset1Click(QAction* sender);
+    void ZavriOkna();
+
+    // Record cursor over MapBase + ".csv"
+    int CSV_Pocet();
+    std::string CSV_Pole(std::string_view column); // bytes as stored (Windows-1250)
+    int CSV_Int(std::string_view column);
+    double CSV_Float(std::string_view column);
+    bool CSV_Locate(std::string_view column, std::string_view value);
+    std::string BezNul(std::string_view text);
+    std::string BezMez(std::string_view text);
+
+    // Palette
+    void Zelen1Click(QAction* sender);
+    int KolikMezer();
+
+    // Painting
+    void Image1MouseDown(Qt::MouseButton button, int x, int y);
+    void Obarvit(int X, int Y);
+    void SttyRegiony1Click(QAction* sender);
+    void Save1Click(QAction* sender);
+    void Load1Click(QAction* sender);
+
+    // Fact card
+    void ZobrazInfo();
+
+    // Rankings
+    void podleClick(QAction* sender);
+
+    // Colour totals
+    void Souetrozlohy1Click(QAction* sender);
+    void Souetobyvatel1Click(QAction* sender);
+    void Soucty(std::string_view column);
+    void MessagesBox(const std::string& text, bool isPopulation);
+    void TestOken();
+
+    // Menu bar. Every item carries its component name as objectName(); its tag is data().toInt().
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* System1 = nullptr;
+    QAction* Reset1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Load1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Souetrozlohy1 = nullptr;
+    QAction* Souetobyvatel1 = nullptr;
+    QMenu* Barva1 = nullptr;
+    QAction* Hnd1 = nullptr;
+    QAction* Khaki1 = nullptr;
+    QAction* Krmov1 = nullptr;
+    QAction* Modr1 = nullptr;
+    QAction* Modr2 = nullptr;
+    QAction* Svtlemodr2 = nullptr;
+    QAction* Svtlemodr1 = nullptr;
+    QAction* Modrozelen1 = nullptr;
+    QAction* Zelen1 = nullptr;
+    QAction* Zelen2 = nullptr;
+    QAction* Svtlezelen1 = nullptr;
+    QAction* ed1 = nullptr;
+    QAction* Fialov1 = nullptr;
+    QAction* Fialov2 = nullptr;
+    QAction* erven1 = nullptr;
+    QAction* lut1 = nullptr;
+    QMenu* Mapy1 = nullptr;
+    QMenu* SttyRegiony1 = nullptr;
+    QMenu* Poad1 = nullptr;
+    QAction* Rozloha1 = nullptr;
+    QAction* Obyvatel1 = nullptr;
+    QAction* podlehustoty1 = nullptr;
+    QAction* podlevzniku1 = nullptr;
+    QAction* podleHDPobyv1 = nullptr;
+    QAction* podleHNP1 = nullptr;
+    QAction* podleHNPvK1 = nullptr;
+    QMenu* Svt1 = nullptr;
+    QAction* podlerozlohy1 = nullptr;
+    QAction* podleobyvatel1 = nullptr;
+    QAction* podlehustoty2 = nullptr;
+    QAction* podlevzniku2 = nullptr;
+    QAction* podleHDPobyv2 = nullptr;
+    QAction* podleHNP2 = nullptr;
+    QAction* podleHNPvK2 = nullptr;
+    QAction* pehledtelpedvoleb1 = nullptr;
+    QAction* internetovdomny1 = nullptr;
+
+    // The sixteen palette items in menu order.
+    std::array<QAction*, 16> PaletteItems() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void CreateMenus();
+    void LoadStartPicture();
+    void BuildMapList();
+
+    QString m_programFolder;
+    MapImage* m_image1 = nullptr;
+    std::unique_ptr<TableCursor> m_table;
+};
+
+// The one main window; the card, list and total windows reach the shared state through it.
+TForm1* Form1();
