@@ -11,9 +11,12 @@
 #include <string_view>
 
 class QAction;
+class QCloseEvent;
+class QKeyEvent;
+class QMenuBar;
 class QMenu;
 class MapImage;
-class TableCursor;
+class TableCache;
 
 // The main window. It owns the state every subsystem shares (the open map, the zoom, the
 // current colour, the record cursor) and nearly all the program's operations. The methods are
@@ -38,6 +41,8 @@ public:
     Bitmap& MapBitmap();          // the picture that Image1 shows
     int Image1Tag() const;        // the map-open flag: 0 before the first map, 1 after
     MapImage* Image1() const { return m_image1; }
+    int ClientWidth() const;      // the client area is Image1 alone
+    int ClientHeight() const;
 
     // Start-up and main window
     void FormCreate();
@@ -49,6 +54,7 @@ public:
     void Mapy1Click(QAction* sender);
     void Reset1Click(QAction* sender);
     void ZavriOkna();
+    void ApplyFamilyMenus(const QString& mapCode);
 
     // Record cursor over MapBase + ".csv"
     int CSV_Pocet();
@@ -137,7 +143,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void CreateMenus();
@@ -146,8 +151,11 @@ private:
 
     QString m_programFolder;
     MapImage* m_image1 = nullptr;
-    std::unique_ptr<TableCursor> m_table;
+    std::unique_ptr<TableCache> m_tables;
 };
+
+// Whether an operating system product name names Windows 10.
+bool ProductNameIsWin10(const QString& productName);
 
 // The one main window; the card, list and total windows reach the shared state through it.
 TForm1* Form1();

@@ -1,0 +1,271 @@
+#include "app/form1.h"
+
+#include "app/mapimage.h"
+#include "data/table.h"
+#include "paint/palette.h"
+#include "platform/captions.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/jpeg.h"
+#include "platform/regional.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+TForm1* g_form1 = nullptr;
+
+constexpr int DesignClientWidth = 583;
+constexpr int DesignClientHeight = 423;
+constexpr double ZoomStep = 0.1;
+// The zoom keys never take a factor to nothing: "-" stops at the smallest factor.
+constexpr double SmallestZoom = 0.1;
+
+// Sizes computed in floating point become pixels by rounding halves to the even neighbour.
+int ToPixels(double v)
+{
+    const double r = std::nearbyint(v);
+    if (!(r >= 1.0))
+        return 1;
+    return r > 1e6 ? 1000000 : static_cast<int>(r);
+}
+
+} // namespace
+
+TForm1* Form1()
+{
+    return g_form1;
+}
+
+TForm1::TForm1(const QString& programFolder)
+    : m_programFolder(WithTrailingSlash(programFolder)), m_tables(std::make_unique<TableCache>())
+{
+    g_form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Orbelia"));
+    // A fixed border with a minimise button and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    m_image1 = new MapImage(this);
+    m_image1->onMouseDown = [this](Qt::MouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
+    setCentralWidget(m_image1);
+    m_image1->setFixedSize(DesignClientWidth, DesignClientHeight);
+    CreateMenus();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (g_form1 == this)
+        g_form1 = nullptr;
+}
+
+Bitmap& TForm1::MapBitmap()
+{
+    // Whoever takes the bitmap may paint on it: the image shows the change at its next repaint.
+    m_image1->update();
+    return m_image1->bitmap();
+}
+
+int TForm1::Image1Tag() const
+{
+    return m_image1->tag();
+}
+
+int TForm1::ClientWidth() const
+{
+    return m_image1->width();
+}
+
+int TForm1::ClientHeight() const
+{
+    return m_image1->height();
+}
+
+void TForm1::CreateMenus()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    // Every command runs inside the report boundary: a failure shows a message, never escapes.
+    const auto bind = [this](QAction* action, void (TForm1::*handler)(QAction*)) {
+        connect(action, &QAction::triggered, this, [this, action, handler] {
+            RunGuarded([&] { (this->*handler)(action); });
+        });
+    };
+    const auto item = [&](QMenu* menu, const char* name, const QString& caption, int tag,
+                          void (TForm1::*handler)(QAction*)) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setData(tag);
+        if (handler)
+            bind(a, handler);
+        return a;
+    };
+    const auto menu = [&](const char* name, const QString& caption) {
+        QMenu* m = MainMenu1->addMenu(caption);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name));
+        m->menuAction()->setData(0);
+        return m;
+    };
+
+    System1 = menu("System1", QStringLiteral("System"));
+    Reset1 = item(System1, "Reset1", QStringLiteral("Reset"), 0, &TForm1::Reset1Click);
+    N1 = System1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    Load1 = item(System1, "Load1", QStringLiteral("Load"), 0, &TForm1::Load1Click);
+    Save1 = item(System1, "Save1", QStringLiteral("Save"), 0, &TForm1::Save1Click);
+    N2 = System1->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
+    Souetrozlohy1 = item(System1, "Souetrozlohy1", QStringLiteral("Součet rozlohy"), 0, &TForm1::Souetrozlohy1Click);
+    Souetobyvatel1 = item(System1, "Souetobyvatel1", QStringLiteral("Součet obyvatel"), 0, &TForm1::Souetobyvatel1Click);
+
+    Barva1 = menu("Barva1", QStringLiteral("Barva"));
+    QAction** paletteFields[] = {&Hnd1, &Khaki1, &Krmov1, &Modr1, &Modr2, &Svtlemodr2, &Svtlemodr1, &Modrozelen1,
+                                 &Zelen1, &Zelen2, &Svtlezelen1, &ed1, &Fialov1, &Fialov2, &erven1, &lut1};
+    for (std::size_t i = 0; i < Palette.size(); ++i) {
+        const PaletteEntry& e = Palette[i];
+        QAction* a = item(Barva1, e.component.data(), QString::fromUtf8(e.caption.data(), e.caption.size()), e.tag,
+                          &TForm1::Zelen1Click);
+        a->setCheckable(true);
+        a->setChecked(e.colour == StartColour);
+        a->setVisible(e.shown == PaletteEntry::Shown::Always);
+        *paletteFields[i] = a;
+    }
+
+    Mapy1 = menu("Mapy1", QStringLiteral("Mapy"));
+    SttyRegiony1 = menu("SttyRegiony1", QStringLiteral("Regiony"));
+
+    Poad1 = menu("Poad1", QStringLiteral("Pořadí"));
+    Rozloha1 = item(Poad1, "Rozloha1", QStringLiteral("podle rozlohy"), 11, &TForm1::podleClick);
+    Obyvatel1 = item(Poad1, "Obyvatel1", QStringLiteral("podle obyvatel"), 12, &TForm1::podleClick);
+    podlehustoty1 = item(Poad1, "podlehustoty1", QStringLiteral("podle hustoty"), 13, &TForm1::podleClick);
+    podlevzniku1 = item(Poad1, "podlevzniku1", QStringLiteral("podle vzniku"), 14, &TForm1::podleClick);
+    podleHDPobyv1 = item(Poad1, "podleHDPobyv1", QStringLiteral("podle HDP/obyv."), 15, &TForm1::podleClick);
+    podleHNP1 = item(Poad1, "podleHNP1", QStringLiteral("podle HNP v US$"), 16, &TForm1::podleClick);
+    podleHNPvK1 = item(Poad1, "podleHNPvK1", QStringLiteral("podle HNP v Kč"), 17, &TForm1::podleClick);
+
+    Svt1 = menu("Svt1", QStringLiteral("Svět"));
+    podlerozlohy1 = item(Svt1, "podlerozlohy1", QStringLiteral("podle rozlohy"), 21, &TForm1::podleClick);
+    podleobyvatel1 = item(Svt1, "podleobyvatel1", QStringLiteral("podle obyvatel"), 22, &TForm1::podleClick);
+    podlehustoty2 = item(Svt1, "podlehustoty2", QStringLiteral("podle hustoty"), 23, &TForm1::podleClick);
+    podlevzniku2 = item(Svt1, "podlevzniku2", QStringLiteral("podle vzniku"), 24, &TForm1::podleClick);
+    podleHDPobyv2 = item(Svt1, "podleHDPobyv2", QStringLiteral("podle HDP/obyv."), 25, &TForm1::podleClick);
+    podleHNP2 = item(Svt1, "podleHNP2", QStringLiteral("podle HNP v US$"), 26, &TForm1::podleClick);
+    podleHNPvK2 = item(Svt1, "podleHNPvK2", QStringLiteral("podle HNP v Kč"), 27, &TForm1::podleClick);
+    pehledtelpedvoleb1 = item(Svt1, "pehledtelpedvoleb1", QStringLiteral("telefonní předvolby"), 28, &TForm1::podleClick);
+    internetovdomny1 = item(Svt1, "internetovdomny1", QStringLiteral("internetové domény"), 29, &TForm1::podleClick);
+}
+
+std::array<QAction*, 16> TForm1::PaletteItems() const
+{
+    return {Hnd1, Khaki1, Krmov1, Modr1, Modr2, Svtlemodr2, Svtlemodr1, Modrozelen1,
+            Zelen1, Zelen2, Svtlezelen1, ed1, Fialov1, Fialov2, erven1, lut1};
+}
+
+void TForm1::FormCreate()
+{
+    ZoomX = 1.0;
+    ZoomY = 1.0;
+    MapWidth = ClientWidth();
+    MapHeight = ClientHeight();
+    LoadStartPicture();
+    MapBase.clear();
+    BuildMapList();
+    move(8, 50);
+    CurrentColor = StartColour;
+    CurrentRecord = 0;
+    for (QMenu* m : {Barva1, Svt1, Poad1, SttyRegiony1, System1})
+        m->menuAction()->setVisible(false);
+}
+
+void TForm1::LoadStartPicture()
+{
+    // Without a readable start picture the client area stays plain; start-up goes on.
+    try {
+        m_image1->setBitmap(Bitmap(LoadJpeg(m_programFolder + QStringLiteral("Obrazek1.jpg"))));
+    } catch (const OrbeliaError&) {
+        m_image1->setBitmap(Bitmap());
+    }
+}
+
+void TForm1::BuildMapList()
+{
+    QStringList names = ListEntries(m_programFolder, QStringLiteral("*.bmp"));
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return CompareText(a, b) < 0; });
+    for (const QString& file : names) {
+        QAction* a = Mapy1->addAction(MenuCaptionFor(file.left(file.size() - 4)));
+        a->setData(1);
+        connect(a, &QAction::triggered, this, [this, a] { RunGuarded([&] { Mapy1Click(a); }); });
+    }
+}
+
+void TForm1::Resize()
+{
+    const int height = ToPixels(MapHeight * ZoomY);
+    const int width = ToPixels(MapWidth * ZoomX);
+    m_image1->setFixedSize(width, height);
+    // The border stays fixed: the window follows Image1 and the user cannot drag it.
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void TForm1::FormKeyPress(QChar key)
+{
+    if (key == QLatin1Char('+')) {
+        ZoomX += ZoomStep;
+        ZoomY += ZoomStep;
+    } else if (key == QLatin1Char('-')) {
+        if (ZoomX - ZoomStep < SmallestZoom - 1e-9 || ZoomY - ZoomStep < SmallestZoom - 1e-9)
+            return;
+        ZoomX -= ZoomStep;
+        ZoomY -= ZoomStep;
+    } else if (key == QLatin1Char('*')) {
+        ZoomX = 1.0;
+        ZoomY = 1.0;
+    } else {
+        return;
+    }
+    Resize();
+}
+
+bool ProductNameIsWin10(const QString& productName)
+{
+    return productName.contains(QStringLiteral("Windows 10"), Qt::CaseSensitive);
+}
+
+bool TForm1::IsWin10()
+{
+#ifdef Q_OS_WIN
+    QSettings key(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion"),
+                  QSettings::NativeFormat);
+    return ProductNameIsWin10(key.value(QStringLiteral("ProductName")).toString());
+#else
+    // Elsewhere there is no product name to read.
+    return false;
+#endif
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (!text.isEmpty())
+        RunGuarded([&] { FormKeyPress(text.front()); });
+    QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    // Cards, lists and total windows never keep the program alive.
+    if (event->isAccepted())
+        QCoreApplication::quit();
+}

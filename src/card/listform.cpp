@@ -1,0 +1,112 @@
+#include "card/listform.h"
+
+#include "platform/frame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace {
+
+// Every line of the list is 16 pixels high, whatever the font would give.
+class FixedLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(TListForm::LineHeight);
+        return s;
+    }
+};
+
+QFont Arial13()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    return font;
+}
+
+} // namespace
+
+TListForm::TListForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ListForm"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowStaysOnTopHint);
+    // The main window's close ends the program; a list never keeps it alive.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Pořadí"));
+    setFont(Arial13());
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Button));
+    setPalette(pal);
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setFont(Arial13());
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setItemDelegate(new FixedLineDelegate(ListBox1));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ListBox1);
+
+    resize(frame::ClientWidth(OuterWidth), frame::ClientHeight(OuterHeightAtDesign));
+    FormCreate();
+}
+
+void TListForm::FormCreate()
+{
+    ReleaseOnClose = false;
+}
+
+void TListForm::setOuterHeight(int height)
+{
+    resize(width(), std::max(1, frame::ClientHeight(height)));
+}
+
+int TListForm::outerHeight() const
+{
+    return frame::OuterHeight(height());
+}
+
+void TListForm::addLine(const QString& line)
+{
+    ListBox1->addItem(line);
+}
+
+QStringList TListForm::lines() const
+{
+    QStringList out;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        out << ListBox1->item(i)->text();
+    return out;
+}
+
+void TListForm::ShowModal()
+{
+    setModal(true);
+    exec();
+}
+
+void TListForm::showEvent(QShowEvent* event)
+{
+    // Centred on the screen when shown.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - frame::OuterWidth(width())) / 2,
+             area.y() + (area.height() - frame::OuterHeight(height())) / 2);
+    }
+    QDialog::showEvent(event);
+}
+
+void TListForm::closeEvent(QCloseEvent* event)
+{
+    // Destroyed once the closing has finished, or only hidden.
+    setAttribute(Qt::WA_DeleteOnClose, ReleaseOnClose);
+    QDialog::closeEvent(event);
+}

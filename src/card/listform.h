@@ -1,0 +1,36 @@
+#pragma once
+#include <QDialog>
+
+class QListWidget;
+
+// A plain window filled by one list box: the parts list ("Součásti"), the municipality lists
+// ("Obce") and the rankings. Its user sets the caption, the lines, the outer height and whether
+// it destroys itself on closing, then shows it modelessly or modally.
+class TListForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TListForm(QWidget* parent = nullptr);
+
+    QListWidget* ListBox1 = nullptr;
+    bool ReleaseOnClose = false;
+
+    static constexpr int OuterWidth = 312;
+    static constexpr int OuterHeightAtDesign = 615;
+    static constexpr int LineHeight = 16;
+
+    // Outer height through the fixed frame model; the list box follows the client area.
+    void setOuterHeight(int height);
+    int outerHeight() const;
+    void addLine(const QString& line);
+    QStringList lines() const;
+
+    // Shows the window modally (a nested loop); returns when it is closed.
+    void ShowModal();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+};

@@ -1,0 +1,171 @@
+#include "data/table.h"
+
+#include "data/rules.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <chrono>
+#include <sys/stat.h>
+
+namespace {
+
+char asciiUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (asciiUpper(a[i]) != asciiUpper(b[i]))
+            return false;
+    return true;
+}
+
+std::int64_t nowNs()
+{
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// A file modified this recently may still be rewritten within the same tick of its clock.
+constexpr std::int64_t YoungFileNs = 2'000'000'000;
+
+} // namespace
+
+int FindColumn(std::string_view header, std::string_view column)
+{
+    int n = 0;
+    std::string_view rest = header;
+    for (;;) {
+        const std::string_view head = rest.substr(0, std::min(rest.size(), column.size()));
+        if (equalsIgnoringAsciiCase(head, column))
+            return n;
+        const std::size_t semi = rest.find(';');
+        if (semi == std::string_view::npos)
+            return -1;
+        rest.remove_prefix(semi + 1);
+        ++n;
+    }
+}
+
+RegionTable::RegionTable(const std::string& content)
+{
+    std::vector<std::string> lines = SplitLines(content);
+    m_lineCount = static_cast<int>(lines.size()) - 1;
+    if (lines.empty())
+        return;
+    m_header = std::move(lines.front());
+    m_records.reserve(lines.size() - 1);
+    m_cells.reserve(lines.size() - 1);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::size_t semi = line.find(';');
+        // A line without any ";" has the record number 0 and no cells to read.
+        const int record = semi == std::string::npos ? 0 : IntegerRule(std::string_view(line).substr(0, semi));
+        std::vector<std::string> cells;
+        if (semi != std::string::npos) {
+            std::size_t start = semi + 1;
+            for (;;) {
+                const std::size_t next = line.find(';', start);
+                if (next == std::string::npos) {
+                    cells.emplace_back(line, start);
+                    break;
+                }
+                cells.emplace_back(line, start, next - start);
+                start = next + 1;
+            }
+        }
+        const int index = static_cast<int>(m_records.size());
+        m_records.push_back(record);
+        m_cells.push_back(std::move(cells));
+        m_firstLineOfRecord.try_emplace(record, index);
+    }
+}
+
+int RegionTable::columnIndex(std::string_view column) const
+{
+    if (m_lineCount < 0)
+        return -1;
+    const std::string key(column);
+    if (auto it = m_columnCache.find(key); it != m_columnCache.end())
+        return it->second;
+    const int index = FindColumn(m_header, column);
+    m_columnCache.emplace(key, index);
+    return index;
+}
+
+int RegionTable::lineOfRecord(int record) const
+{
+    const auto it = m_firstLineOfRecord.find(record);
+    return it == m_firstLineOfRecord.end() ? -1 : it->second;
+}
+
+const std::string* RegionTable::cell(std::size_t line, int column) const
+{
+    // Column 0 is the record number, which is never read as a field.
+    if (column < 1)
+        return nullptr;
+    const auto& cells = m_cells[line];
+    const std::size_t i = static_cast<std::size_t>(column - 1);
+    return i < cells.size() ? &cells[i] : nullptr;
+}
+
+bool TableCache::exists(const QString& path)
+{
+    return FileExists(path);
+}
+
+std::optional<TableCache::Identity> TableCache::identityOf(const QString& path)
+{
+    struct stat st {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    Identity id;
+    id.size = static_cast<std::int64_t>(st.st_size);
+    id.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    id.inode = static_cast<std::uint64_t>(st.st_ino);
+    id.device = static_cast<std::uint64_t>(st.st_dev);
+    return id;
+}
+
+const RegionTable* TableCache::load(const QString& path, const Identity& id)
+{
+    const std::int64_t readAt = nowNs();
+    std::string content = ReadFileBytes(path);
+    Entry& entry = m_entries[path];
+    if (!entry.table || content != entry.content)
+        entry.table = std::make_unique<RegionTable>(content);
+    entry.content = std::move(content);
+    entry.identity = id;
+    entry.readAtNs = readAt;
+    return entry.table.get();
+}
+
+const RegionTable* TableCache::find(const QString& path)
+{
+    const std::optional<Identity> id = identityOf(path);
+    if (!id) {
+        m_entries.erase(path);
+        return nullptr;
+    }
+    const auto it = m_entries.find(path);
+    if (it != m_entries.end() && it->second.identity == *id
+        && it->second.readAtNs - id->mtimeNs >= YoungFileNs)
+        return it->second.table.get();
+    return load(path, *id);
+}
+
+const RegionTable& TableCache::open(const QString& path)
+{
+    const RegionTable* table = find(path);
+    if (!table)
+        throw FileError(QStringLiteral("File not found"), QDir::toNativeSeparators(path));
+    return *table;
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// A region table parsed once: the header and every data line split into cells, with the record
+// number of each line. All text stays Windows-1250 bytes as stored.
+class RegionTable {
+public:
+    explicit RegionTable(const std::string& content);
+
+    // Number of lines after the header; -1 for an empty file.
+    int lineCountAfterHeader() const { return m_lineCount; }
+
+    // The header cell at which the rest of the header begins with `column` (ASCII letters
+    // compared without regard to case), counting from 0 at the record-number cell; -1 if none.
+    int columnIndex(std::string_view column) const;
+
+    // Index of the first data line carrying record number `record`, or -1.
+    int lineOfRecord(int record) const;
+
+    std::size_t lineCount() const { return m_records.size(); }
+    int recordNumber(std::size_t line) const { return m_records[line]; }
+    // The cell `column` of data line `line`, or nullptr when the line has too few cells.
+    const std::string* cell(std::size_t line, int column) const;
+
+private:
+    std::string m_header;
+    int m_lineCount = -1;
+    std::vector<int> m_records;
+    std::vector<std::vector<std::string>> m_cells; // cells after the record number
+    std::unordered_map<int, int> m_firstLineOfRecord;
+    mutable std::unordered_map<std::string, int> m_columnCache;
+};
+
+// Pure column lookup on a header line; see RegionTable::columnIndex.
+int FindColumn(std::string_view header, std::string_view column);
+
+// Holds parsed tables per file and serves, on every call, what a fresh read of the file at that
+// moment gives: the file's identity (size, modification time in nanoseconds, inode) is checked
+// on every call, and a copy read while the file was still young (modified within the last two
+// seconds) is compared against the file's content again, since a rewrite within one tick of the
+// file clock keeps size, inode and time.
+class TableCache {
+public:
+    // The table of `path`, or nullptr when the file does not exist. Throws FileError when it
+    // exists but cannot be read.
+    const RegionTable* find(const QString& path);
+    // Like find, but a missing file throws FileError ("File not found").
+    const RegionTable& open(const QString& path);
+    // Whether a file exists at `path` (no read).
+    static bool exists(const QString& path);
+
+private:
+    struct Identity {
+        std::int64_t size = -1;
+        std::int64_t mtimeNs = 0;
+        std::uint64_t inode = 0;
+        std::uint64_t device = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    struct Entry {
+        Identity identity;
+        std::int64_t readAtNs = 0;
+        std::string content;
+        std::unique_ptr<RegionTable> table;
+    };
+    static std::optional<Identity> identityOf(const QString& path);
+    const RegionTable* load(const QString& path, const Identity& id);
+
+    std::map<QString, Entry> m_entries;
+};

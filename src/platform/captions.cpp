@@ -1,0 +1,25 @@
+#include "platform/captions.h"
+
+QString MenuCaptionFor(const QString& name)
+{
+    QString caption = name;
+    caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return caption;
+}
+
+QString NameFromMenuCaption(const QString& caption)
+{
+    QString name;
+    name.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+                name += QLatin1Char('&');
+                ++i;
+            }
+            continue;
+        }
+        name += caption[i];
+    }
+    return name;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <QEvent>
+#include <QString>
+
+class QWidget;
+
+// Window services the program uses to reach its auxiliary windows by caption.
+namespace windows {
+// The message that asks a colour total window to recompute.
+constexpr int RecomputeMessage = 0x8190;
+QEvent::Type RecomputeEventType();
+
+// The first visible or hidden top-level window whose caption is exactly `caption`, or nullptr.
+QWidget* FindWindow(const QString& caption);
+// Queues a close request; the window closes when pending messages are processed.
+void PostCloseRequest(QWidget* window);
+// Queues message `message` (only RecomputeMessage is known) for the window.
+void PostMessage(QWidget* window, int message);
+// Runs every pending message, deferred deletions included.
+void ProcessMessages();
+} // namespace windows
