@@ -17,7 +17,6 @@ void TForm1::SttyRegiony1Click(QAction*) { NotYet("SttyRegiony1Click"); }
 void TForm1::Save1Click(QAction*) { NotYet("Save1Click"); }
 void TForm1::Load1Click(QAction*) { NotYet("Load1Click"); }
 // fact card
-void TForm1::ZobrazInfo() { NotYet("ZobrazInfo"); }
 // rankings
 void TForm1::podleClick(QAction*) { NotYet("podleClick"); }
 // colour totals
