@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "platform/errors.h"
 #include "support/programfolder.h"
 
 #include <QFileInfo>
