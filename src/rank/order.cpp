@@ -20,47 +20,54 @@ std::string Cut(std::string text)
     return text;
 }
 
-// Exchanges entries i and j wherever `before(j, i)` says entry j belongs in front of entry i.
-template <typename Before, typename Swap>
-void ExchangeOrder(std::size_t n, Before before, Swap swap)
+// The exchange ordering on positions: position i is exchanged with every later position j whose
+// entry belongs in front of it (`before(entry j, entry i)`). Only the indices move, so an
+// exchange costs the same whatever the entries hold; the lists are rearranged once at the end.
+template <typename Before>
+std::vector<std::size_t> ExchangeOrder(std::size_t n, Before before)
 {
+    std::vector<std::size_t> at(n);
+    for (std::size_t k = 0; k < n; ++k)
+        at[k] = k;
     for (std::size_t i = 0; i + 1 < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
-            if (before(j, i))
-                swap(i, j);
+            if (before(at[j], at[i]))
+                std::swap(at[i], at[j]);
+    return at;
+}
+
+void Rearrange(std::vector<std::string>& list, const std::vector<std::size_t>& at)
+{
+    std::vector<std::string> out;
+    out.reserve(list.size());
+    for (std::size_t k : at)
+        out.push_back(std::move(list[k]));
+    list = std::move(out);
 }
 
 } // namespace
 
 void OrderRanking(RankKind kind, RankingLists& lists, char decimalSeparator)
 {
-    auto& names = lists.names;
-    auto& values = lists.values;
+    const std::vector<std::string>& values = lists.values;
     const std::size_t n = values.size();
+    std::vector<std::size_t> at;
     if (kind == RankKind::Phone || kind == RankKind::Domain) {
         // std::string compares bytes as unsigned characters, a prefix before its extensions.
-        ExchangeOrder(
-            n, [&](std::size_t j, std::size_t i) { return values[i] > values[j]; },
-            [&](std::size_t i, std::size_t j) {
-                std::swap(values[i], values[j]);
-                std::swap(names[i], names[j]);
-            });
-        return;
+        at = ExchangeOrder(n, [&](std::size_t e, std::size_t f) { return values[f] > values[e]; });
+    } else {
+        // Each value is read once.
+        std::vector<double> numbers;
+        numbers.reserve(n);
+        for (const std::string& v : values)
+            numbers.push_back(StrToFloat(v, decimalSeparator));
+        if (kind == RankKind::Year) // ascending: the oldest first
+            at = ExchangeOrder(n, [&](std::size_t e, std::size_t f) { return numbers[f] > numbers[e]; });
+        else // descending: the largest first
+            at = ExchangeOrder(n, [&](std::size_t e, std::size_t f) { return numbers[f] < numbers[e]; });
     }
-    // Each value is read once; the numbers move with their entries.
-    std::vector<double> numbers;
-    numbers.reserve(n);
-    for (const std::string& v : values)
-        numbers.push_back(StrToFloat(v, decimalSeparator));
-    const bool ascending = kind == RankKind::Year;
-    ExchangeOrder(
-        n,
-        [&](std::size_t j, std::size_t i) { return ascending ? numbers[i] > numbers[j] : numbers[i] < numbers[j]; },
-        [&](std::size_t i, std::size_t j) {
-            std::swap(numbers[i], numbers[j]);
-            std::swap(values[i], values[j]);
-            std::swap(names[i], names[j]);
-        });
+    Rearrange(lists.values, at);
+    Rearrange(lists.names, at);
 }
 
 std::string RankPattern(std::size_t count)
