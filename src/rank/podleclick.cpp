@@ -43,14 +43,15 @@ void TForm1::podleClick(QAction* sender)
 
     CursorGuard hourglass;
     MapBaseRestorer restoreMapBase(MapBase);
+    // The walk may take a moment: the map shows again where the menu was before it starts.
     repaint();
 
     const QStringList sources = RankingSources(*measure, MapBase, m_programFolder);
 
-    // Captioned from the open map before any other table is read.
     // Destroyed by this command once closed, also when the command fails before showing it.
     auto owned = std::make_unique<TListForm>();
     QPointer<TListForm> window(owned.get());
+    // Captioned from the open map, before the walk points MapBase elsewhere.
     window->setWindowTitle(MeasureCaption(*measure, MapBase));
 
     const char separator = DecimalSeparator();
