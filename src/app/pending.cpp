@@ -19,7 +19,6 @@ void TForm1::Load1Click(QAction*) { NotYet("Load1Click"); }
 // fact card
 void TForm1::ZobrazInfo() { NotYet("ZobrazInfo"); }
 // rankings
-void TForm1::podleClick(QAction*) { NotYet("podleClick"); }
 // colour totals
 void TForm1::Souetrozlohy1Click(QAction*) { NotYet("Souetrozlohy1Click"); }
 void TForm1::Souetobyvatel1Click(QAction*) { NotYet("Souetobyvatel1Click"); }
