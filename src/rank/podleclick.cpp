@@ -62,9 +62,6 @@ void TForm1::podleClick(QAction* sender)
     OrderRanking(kind, lists, separator);
     for (const std::string& line : RankingLines(kind, lists, separator))
         window->addLine(FromCp1250(line));
-    // A short ranking shrinks the window below the minimum its list box would ask for (an empty
-    // one to the title bar and a few pixels): the layout must not raise the height again.
-    window->layout()->setSizeConstraint(QLayout::SetNoConstraint);
     window->setOuterHeight(RankingWindowHeight(lists.size(), TListForm::OuterHeightAtDesign));
 
     // The hourglass must not hang over the modal window.
