@@ -18,7 +18,6 @@ void TForm1::Save1Click(QAction*) { NotYet("Save1Click"); }
 void TForm1::Load1Click(QAction*) { NotYet("Load1Click"); }
 // fact card
 // rankings
-void TForm1::podleClick(QAction*) { NotYet("podleClick"); }
 // colour totals
 void TForm1::Souetrozlohy1Click(QAction*) { NotYet("Souetrozlohy1Click"); }
 void TForm1::Souetobyvatel1Click(QAction*) { NotYet("Souetobyvatel1Click"); }
