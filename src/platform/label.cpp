@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 
 namespace {
@@ -52,10 +53,12 @@ void TLabel::setCaption(std::string_view bytes)
     refresh();
 }
 
-void TLabel::setFont(const QFont& font)
+void TLabel::changeEvent(QEvent* event)
 {
-    QLabel::setFont(font);
-    refresh();
+    QLabel::changeEvent(event);
+    // A new font measures the text anew.
+    if (event->type() == QEvent::FontChange)
+        refresh();
 }
 
 QSize TLabel::TextExtent(const QFont& font, const QString& text)

@@ -28,12 +28,13 @@ public:
     void setCaption(std::string_view bytes);
     const std::string& caption() const { return m_caption; }
 
-    void setFont(const QFont& font);
-
     // What text in a font measures: the size an auto-sized label takes.
     static QSize TextExtent(const QFont& font, const QString& text);
     // The bytes decoded in a character set.
     static QString Decode(std::string_view bytes, Charset charset);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void refresh();
