@@ -12,7 +12,8 @@ public:
     Bitmap(int width, int height, TColor fill = colours::White);
     explicit Bitmap(QImage image); // converted to RGB32
 
-    // Reads a BMP or ICO picture; throws FileError naming the file when it cannot be read or
+    // Reads a BMP or ICO picture (of an icon, its largest image). Throws FileError naming the
+    // file when it is missing or cannot be read, ConversionError when it is no valid picture or
     // has no pixels.
     static Bitmap load(const QString& path);
 

@@ -1,0 +1,246 @@
+#include "platform/bitmap.h"
+
+#include "platform/errors.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+// RGB32 keeps 0xFF in the alpha byte; a picture handed over from elsewhere may not, so colour
+// comparisons look at the three colour bytes only.
+constexpr QRgb ColourBits = 0x00FFFFFF;
+
+// An icon file holds several images; the one shown is the largest, and among equally large ones
+// the deepest.
+QImage ReadBestImage(QImageReader& reader)
+{
+    QImage best;
+    const int count = qMax(1, reader.imageCount());
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !reader.jumpToImage(i))
+            break;
+        QImage image = reader.read();
+        if (image.isNull())
+            return {}; // a broken entry makes the whole file broken
+        const qint64 area = qint64(image.width()) * image.height();
+        const qint64 bestArea = qint64(best.width()) * best.height();
+        if (best.isNull() || area > bestArea || (area == bestArea && image.depth() > best.depth()))
+            best = std::move(image);
+    }
+    return best;
+}
+
+// Qt's readers return a picture whose pixel data ends early, the missing rows left blank. A map
+// or a flag cut short is refused instead: the headers say how much data must follow.
+bool IsCutShort(QFile& file)
+{
+    const qint64 size = file.size();
+    const QByteArray head = file.peek(64);
+    std::array<uchar, 64> bytes{}; // zero past the end of a short file
+    std::copy(head.cbegin(), head.cend(), bytes.begin());
+    const auto u16 = [&bytes](int at) { return qFromLittleEndian<quint16>(bytes.data() + at); };
+    const auto u32 = [&bytes](int at) { return qFromLittleEndian<quint32>(bytes.data() + at); };
+    const auto i32 = [&bytes](int at) { return qFromLittleEndian<qint32>(bytes.data() + at); };
+
+    if (head.startsWith("BM") && head.size() >= 26) {
+        const qint64 offset = u32(10);
+        const quint32 infoSize = u32(14);
+        qint64 width = 0, height = 0, bits = 0, compression = 0, imageSize = 0;
+        if (infoSize == 12) {
+            width = u16(18);
+            height = u16(20);
+            bits = u16(24);
+        } else if (infoSize >= 40 && head.size() >= 38) {
+            width = i32(18);
+            height = qAbs(qint64(i32(22))); // negative: rows stored top down
+            bits = u16(28);
+            compression = u32(30);
+            imageSize = u32(34);
+        } else {
+            return false; // a header Qt judges by itself
+        }
+        enum { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6 };
+        if (compression == Rgb || compression == BitFields || compression == AlphaBitFields) {
+            if (width <= 0 || height <= 0 || bits <= 0)
+                return false; // no pixels: refused as such
+            const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+            return size < offset || (size - offset) / rowBytes < height;
+        }
+        if (compression == Rle8 || compression == Rle4)
+            return imageSize > 0 && offset + imageSize > size;
+        return false;
+    }
+
+    // An icon or cursor directory: every image must lie within the file.
+    if (head.size() >= 6 && u16(0) == 0 && (u16(2) == 1 || u16(2) == 2)) {
+        const int count = u16(4);
+        const QByteArray directory = file.peek(6 + 16 * qint64(count));
+        if (directory.size() < 6 + 16 * qint64(count))
+            return true;
+        for (int i = 0; i < count; ++i) {
+            const char* entry = directory.constData() + 6 + 16 * i;
+            const qint64 bytes = qFromLittleEndian<quint32>(entry + 8);
+            const qint64 at = qFromLittleEndian<quint32>(entry + 12);
+            if (at + bytes > size)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height, TColor fill)
+    : m_image(qMax(0, width), qMax(0, height), QImage::Format_RGB32)
+{
+    if (!m_image.isNull())
+        m_image.fill(toQRgb(colours::isValid(fill) ? fill : colours::White));
+}
+
+Bitmap::Bitmap(QImage image)
+    : m_image(image.format() == QImage::Format_RGB32 ? std::move(image)
+                                                     : image.convertToFormat(QImage::Format_RGB32))
+{
+}
+
+Bitmap Bitmap::load(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw FileError(QStringLiteral("File not found"), path);
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open file"), path);
+    if (file.size() == 0)
+        throw ConversionError(QStringLiteral("The picture is empty"), path);
+    if (IsCutShort(file))
+        throw ConversionError(QStringLiteral("The picture is truncated"), path);
+
+    QImageReader reader(&file);
+    QImage image = ReadBestImage(reader);
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
+        if (reader.error() == QImageReader::DeviceError)
+            throw FileError(QStringLiteral("Cannot read file"), path);
+        throw ConversionError(QStringLiteral("The picture is not valid"), path);
+    }
+    return Bitmap(std::move(image));
+}
+
+int Bitmap::width() const
+{
+    return m_image.width();
+}
+
+int Bitmap::height() const
+{
+    return m_image.height();
+}
+
+TColor Bitmap::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        return colours::Invalid;
+    return fromQRgb(reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x]);
+}
+
+void Bitmap::setPixel(int x, int y, TColor colour)
+{
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height() || !colours::isValid(colour))
+        return;
+    reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = toQRgb(colour);
+}
+
+// Span fill after Heckbert's seed fill: each stack entry is a run of row `y` already filled,
+// whose neighbours on row `y + dy` are still to be looked at. Runs that spill past their parent
+// on either side also look back the other way, so every pocket of a winding area is reached.
+// The stack lives on the heap: an area of millions of pixels never touches the call stack.
+void Bitmap::floodFill(int x, int y, TColor surface, TColor fill)
+{
+    const int w = m_image.width();
+    const int h = m_image.height();
+    if (fill == surface || !colours::isValid(fill) || !colours::isValid(surface))
+        return;
+    if (x < 0 || y < 0 || x >= w || y >= h)
+        return;
+
+    uchar* const bits = m_image.bits(); // detaches once, before any pointer is taken
+    const qsizetype stride = m_image.bytesPerLine();
+    const auto row = [bits, stride](int r) { return reinterpret_cast<QRgb*>(bits + r * stride); };
+    const QRgb from = toQRgb(surface) & ColourBits;
+    const QRgb to = toQRgb(fill);
+    const auto isSurface = [from](QRgb p) { return (p & ColourBits) == from; };
+
+    if (!isSurface(row(y)[x]))
+        return;
+
+    struct Run {
+        int y, x1, x2, dy;
+    };
+    std::vector<Run> stack;
+    stack.reserve(256);
+    const auto push = [&stack, h](int ry, int x1, int x2, int dy) {
+        if (ry + dy >= 0 && ry + dy < h)
+            stack.push_back({ry, x1, x2, dy});
+    };
+    // The seed row is looked at first as if from below; the row under it as if from the seed.
+    push(y, x, x, 1);
+    push(y + 1, x, x, -1);
+
+    while (!stack.empty()) {
+        const Run run = stack.back();
+        stack.pop_back();
+        const int dy = run.dy;
+        const int cy = run.y + dy;
+        QRgb* const line = row(cy);
+
+        int cx = run.x1;
+        while (cx >= 0 && isSurface(line[cx]))
+            line[cx--] = to;
+        bool inSpan = cx < run.x1;
+        int left = cx + 1;
+        if (inSpan) {
+            if (left < run.x1)
+                push(cy, left, run.x1 - 1, -dy);
+            cx = run.x1 + 1;
+        }
+        for (;;) {
+            if (inSpan) {
+                while (cx < w && isSurface(line[cx]))
+                    line[cx++] = to;
+                push(cy, left, cx - 1, dy);
+                if (cx > run.x2 + 1)
+                    push(cy, run.x2 + 1, cx - 1, -dy);
+            }
+            // cx is past the end of the run just filled, or at a pixel known not to be surface.
+            for (++cx; cx <= run.x2 && !isSurface(line[cx]); ++cx) {
+            }
+            if (cx > run.x2)
+                break;
+            left = cx;
+            inSpan = true;
+        }
+    }
+}
+
+QRgb Bitmap::toQRgb(TColor c)
+{
+    const QRgb red = c & 0xFF;
+    const QRgb green = (c >> 8) & 0xFF;
+    const QRgb blue = (c >> 16) & 0xFF;
+    return 0xFF000000u | (red << 16) | (green << 8) | blue;
+}
+
+TColor Bitmap::fromQRgb(QRgb c)
+{
+    const TColor red = (c >> 16) & 0xFF;
+    const TColor green = (c >> 8) & 0xFF;
+    const TColor blue = c & 0xFF;
+    return red | (green << 8) | (blue << 16);
+}
