@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <chrono>
 #include <sys/stat.h>
@@ -150,16 +151,32 @@ const RegionTable* TableCache::load(const QString& path, const Identity& id)
 
 const RegionTable* TableCache::find(const QString& path)
 {
+    // Taken before the file is looked at: a change from here on moves it on.
+    const unsigned long changes = m_watch.generation();
+    const auto it = m_entries.find(path);
+    if (it != m_entries.end() && it->second.watched && it->second.checkedAt == changes)
+        return it->second.table.get();
+
+    // Events already queued are spent; the next change will be reported afresh.
+    m_watch.drain();
+    // Watch before reading, so that no change can fall between the read and the watch.
+    const bool watched = (it != m_entries.end() && it->second.watched)
+                         || (m_useWatch && m_watch.watch(QFileInfo(path).absolutePath()));
+
     const std::optional<Identity> id = identityOf(path);
     if (!id) {
         m_entries.erase(path);
         return nullptr;
     }
-    const auto it = m_entries.find(path);
-    if (it != m_entries.end() && it->second.identity == *id
-        && it->second.readAtNs - id->mtimeNs >= YoungFileNs)
-        return it->second.table.get();
-    return load(path, *id);
+    // A reported change may have kept size, inode and time: then only the content tells. Without
+    // reports, the identity vouches for a copy read when the file was already old.
+    const bool trusted = !watched && it != m_entries.end() && it->second.identity == *id
+                         && it->second.readAtNs - id->mtimeNs >= YoungFileNs;
+    const RegionTable* table = trusted ? it->second.table.get() : load(path, *id);
+    Entry& entry = m_entries[path];
+    entry.watched = watched;
+    entry.checkedAt = changes;
+    return table;
 }
 
 const RegionTable& TableCache::open(const QString& path)

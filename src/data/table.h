@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/changewatch.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -47,9 +49,15 @@ int FindColumn(std::string_view header, std::string_view column);
 // moment gives: the file's identity (size, modification time in nanoseconds, inode) is checked
 // on every call, and a copy read while the file was still young (modified within the last two
 // seconds) is compared against the file's content again, since a rewrite within one tick of the
-// file clock keeps size, inode and time.
+// file clock keeps size, inode and time. Where the folder is watched for changes, a copy checked
+// since the last change in the folder is served without asking the file system again: a click
+// reads hundreds of fields, and a system call per field would cost more than the reading.
 class TableCache {
 public:
+    enum class Watch { Folders, None };
+    // Watch::None checks every file on every call, as where no change reports are to be had.
+    explicit TableCache(Watch watch = Watch::Folders) : m_useWatch(watch == Watch::Folders) {}
+
     // The table of `path`, or nullptr when the file does not exist. Throws FileError when it
     // exists but cannot be read.
     const RegionTable* find(const QString& path);
@@ -71,9 +79,13 @@ private:
         std::int64_t readAtNs = 0;
         std::string content;
         std::unique_ptr<RegionTable> table;
+        bool watched = false;            // its folder reports every change
+        unsigned long checkedAt = 0;     // the change counter when it was last checked
     };
     static std::optional<Identity> identityOf(const QString& path);
     const RegionTable* load(const QString& path, const Identity& id);
 
     std::map<QString, Entry> m_entries;
+    FolderChangeWatch m_watch;
+    bool m_useWatch = true;
 };

@@ -1,5 +1,6 @@
 #include "app/families.h"
 #include "app/form1.h"
+#include "platform/errors.h"
 #include "support/programfolder.h"
 
 #include <QAction>

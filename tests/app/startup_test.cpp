@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,28 @@ TEST(StartUp, WindowsTenIsReadFromTheProductName)
     EXPECT_FALSE(ProductNameIsWin10(QStringLiteral("Windows 11 Pro")));
     EXPECT_FALSE(ProductNameIsWin10(QStringLiteral("windows 10")));
     EXPECT_FALSE(ProductNameIsWin10(QString()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(StartUp, ClosingTheMainWindowEndsTheProgramWhateverElseIsOpen)
+{
+    ProgramFolder folder;
+    TForm1 form(folder.path());
+    form.show();
+    QWidget other; // a window that would keep a plain Qt program alive
+    other.setWindowTitle(QStringLiteral("Informace"));
+    other.show();
+    bool timedOut = false;
+    QTimer::singleShot(0, &form, [&] { form.close(); });
+    QTimer::singleShot(5000, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(timedOut);
 }
 
 } // namespace

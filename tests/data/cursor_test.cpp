@@ -1,10 +1,13 @@
 #include "app/form1.h"
+#include "platform/errors.h"
 #include "support/programfolder.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include <sys/stat.h>
 #include <utime.h>
@@ -179,6 +182,13 @@ TEST_F(CursorTest, AnOldFileRewrittenWithTheSameTimeIsReadAgain)
     table("Cislo;Nazev\n1;Gama\n");
     ASSERT_EQ(utime(path.constData(), &old), 0);
     EXPECT_EQ(form->CSV_Pole("Nazev"), "Gama");
+    EXPECT_EQ(form->CSV_Pole("Nazev"), "Gama");
+
+    // The copy is now trusted by its identity. A rewrite that keeps size, inode and time, from
+    // another thread, is still seen.
+    std::thread([&] { table("Cislo;Nazev\n1;Zeta\n"); }).join();
+    ASSERT_EQ(utime(path.constData(), &old), 0);
+    EXPECT_EQ(form->CSV_Pole("Nazev"), "Zeta");
 }
 
 } // namespace
