@@ -4,6 +4,7 @@
 #include "platform/windows.h"
 
 #include <QTest>
+#include <QWindow>
 
 using namespace paintfixture;
 
@@ -108,7 +109,11 @@ TEST(Press, LeftDoubleClickPaintsAndClearsAgain)
     map.open(2, Row(1, "A", 0, 0) + Row(2, "B", 0, 1));
     map.form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(map.form.get()));
-    QTest::mouseDClick(map.form->Image1(), Qt::LeftButton, {}, SeedOf(1));
+    // Through the window, as the window system delivers it: press, release, press, release,
+    // the second press arriving as a double click.
+    QWindow* window = map.form->windowHandle();
+    const QPoint at = map.form->Image1()->mapTo(map.form.get(), SeedOf(1));
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
     EXPECT_TRUE(map.wholeArea(1, colours::Silver));
     EXPECT_EQ(map.form->CurrentRecord, 2) << "two presses, both found record 2";
 
@@ -227,6 +232,7 @@ TEST_P(CutShort, TheClickedAreaGetsItsColourBack)
     PaintMap map;
     map.open(2, Row(1, "A", 0, 0) + Row(2, "B", 0, 1));
     map.paint(0, GetParam());
+    map.touchTable();
     bool failed = false;
     {
         NoNewFiles noFiles;

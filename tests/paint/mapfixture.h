@@ -63,13 +63,18 @@ public:
                 for (int y = 0; y < Side; ++y)
                     image.setPixel(1 + 11 * i + x, 1 + y, 0xC0C0C0);
         folder.writeImage(QStringLiteral("Mapa.bmp"), image);
-        folder.write(QStringLiteral("Mapa.csv"), header + rows);
+        table = header + rows;
+        folder.write(QStringLiteral("Mapa.csv"), table);
         form = std::make_unique<TForm1>(folder.path());
         for (QAction* a : form->Mapy1->actions())
             if (a->text() == QStringLiteral("Mapa"))
                 form->Mapy1Click(a);
         ASSERT_EQ(form->Image1Tag(), 1);
     }
+
+    // Writes the table again as it was: a change the record cursor must notice, so that its next
+    // read goes to the file.
+    void touchTable() { folder.write(QStringLiteral("Mapa.csv"), table); }
 
     Bitmap& bitmap() { return form->MapBitmap(); }
     QPoint farWhite() { return {bitmap().width() - 1, 5}; }
@@ -107,6 +112,7 @@ public:
 
     ProgramFolder folder;
     std::unique_ptr<TForm1> form;
+    std::string table;
 };
 
 // Closes every modal window that opens while it lives (error reports, information boxes), and

@@ -264,6 +264,7 @@ TEST(TotalWindowWithoutMap, NothingOpens)
 TEST_F(TotalWindow, AFailedCountPutsTheCursorBack)
 {
     ModalCloser closer;
+    map.touchTable();
     {
         NoNewFiles noFiles;
         map.form->Souetrozlohy1->trigger();
