@@ -14,5 +14,4 @@ namespace {
 // fact card
 void TForm1::ZobrazInfo() { NotYet("ZobrazInfo"); }
 // rankings
-void TForm1::podleClick(QAction*) { NotYet("podleClick"); }
 // colour totals

@@ -53,6 +53,10 @@ TListForm::TListForm(QWidget* parent) : QDialog(parent)
     ListBox1->setItemDelegate(new FixedLineDelegate(ListBox1));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // A short list shrinks the window below what the list box would ask for (an empty one to
+    // the title bar and a few pixels): the layout must not raise the height again.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    ListBox1->setMinimumSize(0, 0);
     layout->addWidget(ListBox1);
 
     resize(frame::ClientWidth(OuterWidth), frame::ClientHeight(OuterHeightAtDesign));
