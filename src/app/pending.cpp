@@ -12,6 +12,5 @@ namespace {
 
 // painting
 // fact card
-void TForm1::ZobrazInfo() { NotYet("ZobrazInfo"); }
 // rankings
 // colour totals

@@ -1,9 +1,11 @@
 #include "card/listform.h"
 
+#include "platform/errors.h"
 #include "platform/frame.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QScreen>
 #include <QStyledItemDelegate>
@@ -58,6 +60,7 @@ TListForm::TListForm(QWidget* parent) : QDialog(parent)
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     ListBox1->setMinimumSize(0, 0);
     layout->addWidget(ListBox1);
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { RunGuarded([this] { ListBox1DblClick(); }); });
 
     resize(frame::ClientWidth(OuterWidth), frame::ClientHeight(OuterHeightAtDesign));
     FormCreate();
@@ -113,4 +116,15 @@ void TListForm::closeEvent(QCloseEvent* event)
     // Destroyed once the closing has finished, or only hidden.
     setAttribute(Qt::WA_DeleteOnClose, ReleaseOnClose);
     QDialog::closeEvent(event);
+}
+
+void TListForm::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the window the way its close button does, so that a window that destroys
+    // itself on closing is not merely hidden.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

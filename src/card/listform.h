@@ -27,9 +27,14 @@ public:
     // Shows the window modally (a nested loop); returns when it is closed.
     void ShowModal();
 
+    // A double click on a line: in a parts list ("Součásti") it opens the card of that part;
+    // other lists ignore it.
+    void ListBox1DblClick();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
