@@ -11,7 +11,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
         return;
     const bool right = button == Qt::RightButton;
     const QPoint at(BitmapCoordinate(x, ZoomX), BitmapCoordinate(y, ZoomY));
-    FormRecords records(*this);
+    FormRecordCursor records(*this);
     const PressResult result = PressAt(MapBitmap(), records, CurrentColor, right, at);
     if (result.recordFound && right && CurrentRecord > 0)
         ZobrazInfo();

@@ -31,7 +31,7 @@ void TForm1::SttyRegiony1Click(QAction* sender)
         return;
     Obarvit(CSV_Int("X"), CSV_Int("Y"));
     const int top = CurrentRecord;
-    FormRecords records(*this);
+    FormRecordCursor records(*this);
     WalkParts(records, top, [this] { Obarvit(CSV_Int("X"), CSV_Int("Y")); });
     CurrentRecord = top;
     ZobrazInfo();

@@ -19,9 +19,9 @@ public:
 };
 
 // The main window's own cursor.
-class FormRecords final : public RecordCursor {
+class FormRecordCursor final : public RecordCursor {
 public:
-    explicit FormRecords(TForm1& form) : m_form(form) {}
+    explicit FormRecordCursor(TForm1& form) : m_form(form) {}
     int count() override;
     int& current() override;
     std::string field(std::string_view column) override;

@@ -40,7 +40,7 @@ void TForm1::Save1Click(QAction*)
     if (Image1Tag() <= 0)
         return;
     const QString path = ColouringPath(MapBase);
-    FormRecords records(*this);
+    FormRecordCursor records(*this);
     const std::vector<SavedColour> colouring = CollectColouring(records, MapBitmap());
     // The old file stays until the new one is complete: a failed save loses nothing.
     WriteFileAtomically(path, WriteColouring(colouring));

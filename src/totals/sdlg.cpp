@@ -93,7 +93,7 @@ void TSDlg::Reaguj()
     if (!form || m_colour != form->CurrentColor || form->Image1Tag() <= 0)
         return;
     const bool population = CaptionIsPopulation(windowTitle());
-    FormRecords records(*form);
+    FormRecordCursor records(*form);
     const double total = ColourTotal(records, form->MapBitmap(), m_colour,
                                      population ? PopulationColumn : AreaColumn);
     setLabel1Text(TotalText(total, population, DecimalSeparator()));

@@ -26,7 +26,7 @@ void TForm1::Soucty(std::string_view column)
     if (Image1Tag() <= 0)
         return;
     const bool population = column == PopulationColumn;
-    FormRecords records(*this);
+    FormRecordCursor records(*this);
     const double total = ColourTotal(records, MapBitmap(), CurrentColor, column);
     MessagesBox(TotalFigure(total, population, DecimalSeparator()), population);
 }

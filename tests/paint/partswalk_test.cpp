@@ -35,7 +35,7 @@ TEST_P(PartsWalk, ReachesThePartsForwardOnly)
     folder.write(QStringLiteral("T.csv"), Header + c.rows);
     TForm1 form(folder.path());
     form.MapBase = folder.file(QStringLiteral("T"));
-    FormRecords records(form);
+    FormRecordCursor records(form);
     form.CurrentRecord = c.top;
     std::vector<int> reached;
     WalkParts(records, c.top, [&] { reached.push_back(form.CurrentRecord); });

@@ -105,7 +105,7 @@ TEST_P(ColourSum, APaintedPartOfAPaintedParentIsNotCounted)
     for (int i = 0; i < 5; ++i)
         if (c.painted[i] != S)
             map.paint(i, c.painted[i]);
-    FormRecords records(*map.form);
+    FormRecordCursor records(*map.form);
     EXPECT_DOUBLE_EQ(ColourTotal(records, map.bitmap(), G, AreaColumn), c.area);
     EXPECT_DOUBLE_EQ(ColourTotal(records, map.bitmap(), G, PopulationColumn), c.population);
 }
