@@ -4,15 +4,15 @@
 #include "paint/records.h"
 #include "platform/bitmap.h"
 #include "platform/errors.h"
+#include "platform/fonts.h"
 #include "platform/frame.h"
+#include "platform/label.h"
 #include "platform/regional.h"
-#include "platform/text.h"
 #include "platform/windows.h"
 #include "totals/totals.h"
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 
 namespace {
@@ -20,15 +20,6 @@ namespace {
 QColor ToQColor(TColor c)
 {
     return QColor::fromRgb(Bitmap::toQRgb(c));
-}
-
-QFont DesignFont(int pixelSize)
-{
-    // Arial and MS Sans Serif of the design both resolve to the metric-compatible Liberation Sans.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
 }
 
 } // namespace
@@ -42,7 +33,7 @@ TSDlg::TSDlg(QWidget* parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(ClientWidth, ClientHeight);
-    setFont(DesignFont(10));
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 10, Bold));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ToQColor(colours::Silver));
@@ -63,10 +54,9 @@ TSDlg::TSDlg(QWidget* parent) : QWidget(parent, Qt::Window)
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     Panel1->setPalette(face);
 
-    Label1 = new QLabel(Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setFont(DesignFont(15));
+    Label1 = new TLabel(QStringLiteral("Label1"), Panel1);
+    Label1->setCharset(TLabel::Charset::Western);
+    Label1->setFont(DesignFont(QStringLiteral("Arial"), 15, Bold));
     Label1->move(8, 5);
     setLabel1Text(Label1DesignText);
 }
@@ -81,10 +71,12 @@ void TSDlg::setPanel2Color(TColor colour)
 
 void TSDlg::setLabel1Text(std::string_view bytes)
 {
-    m_text.assign(bytes);
-    const QString text = FromCp1252(bytes);
-    Label1->setText(text.isEmpty() ? QStringLiteral(" ") : text);
-    Label1->adjustSize();
+    Label1->setCaption(bytes);
+}
+
+const std::string& TSDlg::label1Text() const
+{
+    return Label1->caption();
 }
 
 void TSDlg::Reaguj()

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/colour.h"
+#include "platform/label.h"
 
 #include <QWidget>
 
@@ -7,7 +8,6 @@
 #include <string_view>
 
 class QFrame;
-class QLabel;
 
 // A colour total window: the total of the area or population painted in one colour, framed in
 // that colour. It stays on top, destroys itself when closed, never keeps the program alive, and
@@ -24,13 +24,13 @@ public:
 
     QFrame* Panel2 = nullptr; // the coloured frame; its colour is the window's colour
     QFrame* Panel1 = nullptr;
-    QLabel* Label1 = nullptr;
+    TLabel* Label1 = nullptr; // Western character set: 0xB2 is the superscript two
 
     TColor Panel2Color() const { return m_colour; }
     void setPanel2Color(TColor colour);
     // Label1's text as Windows-1252 bytes; the label takes the size of its text.
     void setLabel1Text(std::string_view bytes);
-    const std::string& label1Text() const { return m_text; }
+    const std::string& label1Text() const;
 
     // The recompute message: refreshes the figure when this window's colour is the current
     // colour and a map is open.
@@ -42,5 +42,4 @@ protected:
 
 private:
     TColor m_colour = 0;
-    std::string m_text;
 };

@@ -144,6 +144,13 @@ TEST_F(TotalWindow, ShowsTheTotalOfTheCurrentColourInItsFrame)
     EXPECT_EQ(area->Panel2Color(), G);
     EXPECT_EQ(area->Panel2->palette().color(QPalette::Window), QColor(0, 128, 0));
     EXPECT_EQ(area->size(), QSize(184, 52));
+    EXPECT_EQ(area->Panel2->geometry(), QRect(7, 7, 170, 39));
+    EXPECT_EQ(area->Panel1->geometry(), QRect(7, 7, 157, 26));
+    EXPECT_EQ(area->Label1->pos(), QPoint(8, 5));
+    EXPECT_EQ(area->Label1->font().pixelSize(), 15);
+    EXPECT_TRUE(area->Label1->font().bold());
+    EXPECT_EQ(area->Label1->size(), TLabel::TextExtent(area->Label1->font(), area->Label1->text()))
+        << "sized to its text";
     EXPECT_EQ(area->objectName(), QStringLiteral("SDlg"));
     EXPECT_TRUE(area->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(area->testAttribute(Qt::WA_DeleteOnClose));
