@@ -11,16 +11,6 @@ namespace {
 } // namespace
 
 // painting
-void TForm1::Image1MouseDown(Qt::MouseButton, int, int) { NotYet("Image1MouseDown"); }
-void TForm1::Obarvit(int, int) { NotYet("Obarvit"); }
-void TForm1::SttyRegiony1Click(QAction*) { NotYet("SttyRegiony1Click"); }
-void TForm1::Save1Click(QAction*) { NotYet("Save1Click"); }
-void TForm1::Load1Click(QAction*) { NotYet("Load1Click"); }
 // fact card
 // rankings
 // colour totals
-void TForm1::Souetrozlohy1Click(QAction*) { NotYet("Souetrozlohy1Click"); }
-void TForm1::Souetobyvatel1Click(QAction*) { NotYet("Souetobyvatel1Click"); }
-void TForm1::Soucty(std::string_view) { NotYet("Soucty"); }
-void TForm1::MessagesBox(const std::string&, bool) { NotYet("MessagesBox"); }
-void TForm1::TestOken() { NotYet("TestOken"); }

@@ -83,6 +83,11 @@ void WriteFileAtomically(const QString& path, const std::string& bytes)
         fail("Cannot create file");
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
         fail("Write error");
+    // The write above may only have filled the buffer; a failure while the buffer goes to the
+    // disk (a full disk, a size limit) would not stop commit() from putting the incomplete file
+    // in place of the old one.
+    if (!file.flush())
+        fail("Write error");
     if (!file.commit())
         throw FileError(QStringLiteral("Write error (%1)").arg(file.errorString()),
                         QDir::toNativeSeparators(path));

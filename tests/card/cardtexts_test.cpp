@@ -30,7 +30,7 @@ void WithCard(const TextCase& c, const std::function<void(TInfoForm&)>& check)
     CardMap map(QString::fromUtf8(c.map), {c.record});
     map.form->CurrentRecord = 1;
     bool checked = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, map.form.get(), [&] {
         for (TInfoForm* card : map.form->findChildren<TInfoForm*>()) {
             if (card->isModal()) {
                 check(*card);

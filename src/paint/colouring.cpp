@@ -1,0 +1,60 @@
+#include "paint/colouring.h"
+
+#include "data/rules.h"
+#include "paint/records.h"
+#include "platform/bitmap.h"
+#include "platform/files.h"
+
+#include <string_view>
+
+namespace {
+constexpr std::string_view Header = "Klic;Barva";
+constexpr std::string_view LineEnd = "\r\n";
+} // namespace
+
+std::vector<SavedColour> CollectColouring(RecordCursor& cursor, const Bitmap& bitmap)
+{
+    std::vector<SavedColour> out;
+    const int count = cursor.count();
+    for (int k = 1; k <= count; ++k) {
+        cursor.current() = k;
+        const SeedPoint seed = ReadSeedPoint(cursor);
+        const TColor colour = bitmap.pixel(seed.x, seed.y);
+        if (colour == colours::Silver || colour == colours::Invalid)
+            continue;
+        out.push_back({k, colour});
+    }
+    return out;
+}
+
+std::string WriteColouring(const std::vector<SavedColour>& colouring)
+{
+    std::string out;
+    out.reserve(Header.size() + 2 + colouring.size() * 16);
+    out += Header;
+    out += LineEnd;
+    for (const SavedColour& c : colouring) {
+        out += std::to_string(c.record);
+        out += ';';
+        out += std::to_string(c.colour);
+        out += LineEnd;
+    }
+    return out;
+}
+
+std::vector<SavedColour> ReadColouring(const std::string& content)
+{
+    const std::vector<std::string> lines = SplitLines(content);
+    std::vector<SavedColour> out;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const std::size_t semi = line.find(';');
+        const std::string_view recordText = semi == std::string_view::npos ? std::string_view() : line.substr(0, semi);
+        const std::string_view colourText = semi == std::string_view::npos ? line : line.substr(semi + 1);
+        const int colour = IntegerRule(colourText);
+        if (colour < 0 || colour > 0xFFFFFF)
+            continue;
+        out.push_back({IntegerRule(recordText), static_cast<TColor>(colour)});
+    }
+    return out;
+}

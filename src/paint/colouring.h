@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/colour.h"
+
+#include <string>
+#include <vector>
+
+class Bitmap;
+class RecordCursor;
+
+// A colouring file: the header "Klic;Barva", then one line per saved record, "record;colour",
+// both decimal, every line ending with CR LF.
+struct SavedColour {
+    int record = 0;
+    TColor colour = 0;
+    bool operator==(const SavedColour&) const = default;
+};
+
+// The colour at every record's seed point, in record order, leaving out unpainted (silver) ones
+// and seed points outside the bitmap. The cursor ends at the last record visited.
+std::vector<SavedColour> CollectColouring(RecordCursor& cursor, const Bitmap& bitmap);
+
+std::string WriteColouring(const std::vector<SavedColour>& colouring);
+
+// The lines after the first (whose content is not examined). Each line is the record number,
+// ";" and the colour, both read by the integer rule; a line without ";" is all colour, with
+// record 0. A line whose colour no bitmap pixel can have (outside 0 to 0xFFFFFF) is left out.
+std::vector<SavedColour> ReadColouring(const std::string& content);

@@ -1,0 +1,92 @@
+#include "paint/press.h"
+
+#include "paint/areas.h"
+#include "paint/partswalk.h"
+#include "paint/records.h"
+#include "paint/snap.h"
+#include "platform/bitmap.h"
+
+#include <string>
+
+namespace {
+
+// Holds the marker in the clicked area for the span of one press: the area ends with the final
+// colour when the press completes, and with its colour from before the press otherwise.
+class MarkedArea {
+public:
+    MarkedArea(Bitmap& bitmap, QPoint at, TColor surface)
+        : m_bitmap(bitmap), m_at(at), m_surface(surface),
+          m_armed(surface != colours::Marker && bitmap.pixel(at.x(), at.y()) == surface)
+    {
+        m_bitmap.floodFill(m_at.x(), m_at.y(), m_surface, colours::Marker);
+    }
+    ~MarkedArea()
+    {
+        if (m_armed)
+            m_bitmap.floodFill(m_at.x(), m_at.y(), colours::Marker, m_surface);
+    }
+    void finish(TColor fill)
+    {
+        m_armed = false;
+        m_bitmap.floodFill(m_at.x(), m_at.y(), colours::Marker, fill);
+    }
+    MarkedArea(const MarkedArea&) = delete;
+    MarkedArea& operator=(const MarkedArea&) = delete;
+
+private:
+    Bitmap& m_bitmap;
+    QPoint m_at;
+    TColor m_surface;
+    bool m_armed; // the marker went into the area, so it has something to give back
+};
+
+void ToggleAtSeed(Bitmap& bitmap, RecordCursor& cursor, TColor current)
+{
+    const SeedPoint seed = ReadSeedPoint(cursor);
+    ToggleArea(bitmap, seed.x, seed.y, current);
+}
+
+} // namespace
+
+PressResult PressAt(Bitmap& bitmap, RecordCursor& cursor, TColor current, bool rightButton, QPoint at)
+{
+    at = SnapToRegion(bitmap, at, current);
+    const TColor clicked = bitmap.pixel(at.x(), at.y());
+    const bool unpainted = clicked == colours::Silver;
+
+    // Only an unpainted area or one in the current colour takes the marker; any other surface
+    // leaves the bitmap as it is (the fills below then find no marker there).
+    MarkedArea marked(bitmap, at, unpainted ? colours::Silver : current);
+    const bool paintParts = unpainted || !rightButton;
+
+    PressResult result;
+    const int count = cursor.count();
+    for (int k = 1; k <= count; ++k) {
+        cursor.current() = k;
+        const SeedPoint seed = ReadSeedPoint(cursor);
+        if (bitmap.pixel(seed.x, seed.y) != colours::Marker)
+            continue;
+        result.recordFound = true;
+        const int clickedRecord = k;
+        const int parent = cursor.integer("Patri");
+        const std::string name = cursor.field("Nazev");
+        if (parent > 0) {
+            cursor.current() = parent;
+            // A further piece of its parent: the parent is painted with it.
+            if (cursor.field("Nazev") == name) {
+                if (paintParts)
+                    ToggleAtSeed(bitmap, cursor, current);
+            } else {
+                cursor.current() = clickedRecord;
+            }
+        }
+        result.top = cursor.current();
+        if (paintParts)
+            WalkParts(cursor, result.top, [&] { ToggleAtSeed(bitmap, cursor, current); });
+        cursor.current() = result.top;
+        break;
+    }
+
+    marked.finish(unpainted || rightButton ? current : colours::Silver);
+    return result;
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+class TForm1;
+
+// The record cursor as the painting and totalling logic sees it: the operations of the main
+// window's cursor over the open region table, so that this logic runs without a window (and a
+// benchmark can put a plain file reader behind it).
+class RecordCursor {
+public:
+    virtual ~RecordCursor() = default;
+    virtual int count() = 0;                                   // CSV_Pocet
+    virtual int& current() = 0;                                // CurrentRecord
+    virtual std::string field(std::string_view column) = 0;    // CSV_Pole
+    virtual int integer(std::string_view column) = 0;          // CSV_Int
+    virtual double real(std::string_view column) = 0;          // CSV_Float
+    virtual bool locate(std::string_view column, std::string_view value) = 0; // CSV_Locate
+};
+
+// The main window's own cursor.
+class FormRecordCursor final : public RecordCursor {
+public:
+    explicit FormRecordCursor(TForm1& form) : m_form(form) {}
+    int count() override;
+    int& current() override;
+    std::string field(std::string_view column) override;
+    int integer(std::string_view column) override;
+    double real(std::string_view column) override;
+    bool locate(std::string_view column, std::string_view value) override;
+
+private:
+    TForm1& m_form;
+};
+
+// A record's seed point, the pixel ("X", "Y") of the current record.
+struct SeedPoint {
+    int x = 0;
+    int y = 0;
+};
+SeedPoint ReadSeedPoint(RecordCursor& cursor);

@@ -1,0 +1,70 @@
+// "Save" and "Load" of the menu "System": the colouring of the open map in MapBase + ".sav".
+#include "app/form1.h"
+#include "paint/colouring.h"
+#include "paint/records.h"
+#include "platform/files.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMessageBox>
+
+namespace {
+
+QString ColouringPath(const QString& mapBase)
+{
+    return mapBase + QStringLiteral(".sav");
+}
+
+// A load paints with each line's colour for a moment; the current colour and the cursor are
+// set back however the load ends.
+class LoadState {
+public:
+    explicit LoadState(TForm1& form) : m_form(form), m_colour(form.CurrentColor) {}
+    ~LoadState()
+    {
+        m_form.CurrentColor = m_colour;
+        m_form.CurrentRecord = 0;
+    }
+    LoadState(const LoadState&) = delete;
+    LoadState& operator=(const LoadState&) = delete;
+
+private:
+    TForm1& m_form;
+    TColor m_colour;
+};
+
+} // namespace
+
+void TForm1::Save1Click(QAction*)
+{
+    if (Image1Tag() <= 0)
+        return;
+    const QString path = ColouringPath(MapBase);
+    FormRecordCursor records(*this);
+    const std::vector<SavedColour> colouring = CollectColouring(records, MapBitmap());
+    // The old file stays until the new one is complete: a failed save loses nothing.
+    WriteFileAtomically(path, WriteColouring(colouring));
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Informace"),
+                    QStringLiteral("Vybarvení uloženo do souboru \r\n") + QDir::toNativeSeparators(path),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("SavedBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TForm1::Load1Click(QAction*)
+{
+    if (Image1Tag() <= 0)
+        return;
+    const QString path = ColouringPath(MapBase);
+    if (!FileExists(path))
+        return;
+    LoadState restore(*this);
+    const std::vector<SavedColour> lines = ReadColouring(ReadFileBytes(path));
+    for (const SavedColour& line : lines) {
+        CurrentColor = line.colour;
+        CurrentRecord = line.record;
+        Obarvit(CSV_Int("X"), CSV_Int("Y"));
+    }
+}

@@ -1,0 +1,118 @@
+#include "totals/sdlg.h"
+
+#include "app/form1.h"
+#include "paint/records.h"
+#include "platform/bitmap.h"
+#include "platform/errors.h"
+#include "platform/fonts.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/regional.h"
+#include "platform/windows.h"
+#include "totals/totals.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+QColor ToQColor(TColor c)
+{
+    return QColor::fromRgb(Bitmap::toQRgb(c));
+}
+
+} // namespace
+
+TSDlg::TSDlg(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("SDlg"));
+    // A single fixed border with the system menu alone, above the other windows.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(ClientWidth, ClientHeight);
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 10, Bold));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(colours::Silver));
+    setPalette(pal);
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameShape(QFrame::NoFrame);
+    Panel2->setGeometry(7, 7, 170, 39);
+    Panel2->setAutoFillBackground(true);
+
+    Panel1 = new QFrame(Panel2);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::NoFrame);
+    Panel1->setGeometry(7, 7, 157, 26);
+    Panel1->setAutoFillBackground(true);
+    QPalette face = Panel1->palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    Panel1->setPalette(face);
+
+    Label1 = new TLabel(QStringLiteral("Label1"), Panel1);
+    Label1->setCharset(TLabel::Charset::Western);
+    Label1->setFont(DesignFont(QStringLiteral("Arial"), 15, Bold));
+    Label1->move(8, 5);
+    setLabel1Text(Label1DesignText);
+}
+
+void TSDlg::setPanel2Color(TColor colour)
+{
+    m_colour = colour;
+    QPalette pal = Panel2->palette();
+    pal.setColor(QPalette::Window, ToQColor(colour));
+    Panel2->setPalette(pal);
+}
+
+void TSDlg::setLabel1Text(std::string_view bytes)
+{
+    Label1->setCaption(bytes);
+}
+
+const std::string& TSDlg::label1Text() const
+{
+    return Label1->caption();
+}
+
+void TSDlg::Reaguj()
+{
+    TForm1* form = Form1();
+    if (!form || m_colour != form->CurrentColor || form->Image1Tag() <= 0)
+        return;
+    const bool population = CaptionIsPopulation(windowTitle());
+    FormRecordCursor records(*form);
+    const double total = ColourTotal(records, form->MapBitmap(), m_colour,
+                                     population ? PopulationColumn : AreaColumn);
+    setLabel1Text(TotalText(total, population, DecimalSeparator()));
+}
+
+bool TSDlg::event(QEvent* event)
+{
+    if (event->type() == windows::RecomputeEventType()) {
+        RunGuarded([this] { Reaguj(); });
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TSDlg::showEvent(QShowEvent* event)
+{
+    // Centred on the screen of the main window, by the outer size of the fixed frame model.
+    QScreen* screen = nullptr;
+    if (TForm1* form = Form1())
+        screen = form->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->geometry();
+        const int outerWidth = frame::OuterWidth(width());
+        const int outerHeight = frame::OuterHeight(height());
+        move(area.x() + (area.width() - outerWidth) / 2, area.y() + (area.height() - outerHeight) / 2);
+    }
+    QWidget::showEvent(event);
+}

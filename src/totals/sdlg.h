@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/colour.h"
+#include "platform/label.h"
+
+#include <QWidget>
+
+#include <string>
+#include <string_view>
+
+class QFrame;
+
+// A colour total window: the total of the area or population painted in one colour, framed in
+// that colour. It stays on top, destroys itself when closed, never keeps the program alive, and
+// recomputes its figure when the recompute message reaches it while its colour is current.
+class TSDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit TSDlg(QWidget* parent = nullptr);
+
+    static constexpr int ClientWidth = 184;
+    static constexpr int ClientHeight = 52;
+    // Label1's text as designed, in the Western character set: the unit of an area total.
+    static constexpr std::string_view Label1DesignText = " km\xB2";
+
+    QFrame* Panel2 = nullptr; // the coloured frame; its colour is the window's colour
+    QFrame* Panel1 = nullptr;
+    TLabel* Label1 = nullptr; // Western character set: 0xB2 is the superscript two
+
+    TColor Panel2Color() const { return m_colour; }
+    void setPanel2Color(TColor colour);
+    // Label1's text as Windows-1252 bytes; the label takes the size of its text.
+    void setLabel1Text(std::string_view bytes);
+    const std::string& label1Text() const;
+
+    // The recompute message: refreshes the figure when this window's colour is the current
+    // colour and a map is open.
+    void Reaguj();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TColor m_colour = 0;
+};
