@@ -89,7 +89,11 @@ QImage compose(const QImage& ids, int regionCount) {
                 const bool border = (right != 0 && right != a) || (down != 0 && down != a);
                 value = border ? 0 : 1;
             } else if (a != 0) {
-                const int n[4] = {idAt(ids, x + 1, y), idAt(ids, x - 1, y), idAt(ids, x, y + 1), idAt(ids, x, y - 1)};
+                // Land cut by the frame gets no line along the frame.
+                const auto near = [&](int nx, int ny) {
+                    return (nx < 0 || ny < 0 || nx >= ids.width() || ny >= ids.height()) ? a : idAt(ids, nx, ny);
+                };
+                const int n[4] = {near(x + 1, y), near(x - 1, y), near(x, y + 1), near(x, y - 1)};
                 bool touchesRegion = false, edge = false;
                 for (int b : n) {
                     touchesRegion = touchesRegion || isRegion(b);

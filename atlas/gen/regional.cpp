@@ -165,7 +165,7 @@ void buildSlovak(const Inputs& in, const QString& out, QTextStream& log) {
         okresy.push_back(std::move(r));
     }
     sortByName(okresy);
-    MapDef map{"05 Slovensko okresy", frameAround(okresy, 19.5, 48.7, 1100),
+    MapDef map{"05 Slovensko okresy", frameAround(okresy, 19.5, 48.7, 1400),
                {"Nazev", "Patri", "X", "Y", "Rozloha", "Obyvatel", "Kraj", "Mistne", "Anglicky", "SPZ", "SPZ1", "SPZ2"},
                okresy, contextExcept(world, {"SVK"}), {}, FlagFormat::Icon};
     logSummary(log, map.name, buildMap(map, out));

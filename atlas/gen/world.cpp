@@ -192,11 +192,14 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
         };
         std::stable_sort(languageCodes.begin(), languageCodes.end(),
                          [&](const QString& a, const QString& b) { return share(a) > share(b); });
-        // The name in the first of its languages that our code page can write.
+        // The name in the most spoken of its languages; none when our code page cannot write
+        // it (a name in a minority language would mislead).
         const QJsonObject natives = c["name"].toObject()["native"].toObject();
         for (const auto& code : languageCodes) {
             const QString name = natives[code].toObject()["common"].toString();
-            if (!name.isEmpty() && fitsCp1250(name)) { cells["Mistne"] = name; break; }
+            if (name.isEmpty()) continue;
+            if (fitsCp1250(name)) cells["Mistne"] = name;
+            break;
         }
         if (auto m = pick(states, cca3, "Mistne")) cells["Mistne"] = *m;
         const double area = c["area"].toDouble();
@@ -213,7 +216,7 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
             const QString name = languageName(code);
             if (!name.isEmpty() && languages.size() < 3) languages << name;
         }
-        cells["Jazyk"] = languages.join(", ");
+        cells["Jazyk"] = pick(states, cca3, "Jazyk").value_or(languages.join(", "));
         QStringList currencies;
         const QJsonObject currencyList = c["currencies"].toObject();
         for (const auto& key : currencyList.keys()) {
@@ -223,6 +226,7 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
         cells["Mena"] = currencies.join(", ");
         const QJsonArray tld = c["tld"].toArray();
         if (!tld.isEmpty()) cells["Net"] = tld[0].toString();
+        if (auto n = pick(states, cca3, "Net")) cells["Net"] = *n;
         cells["Telefon"] = telephoneOf(c["idd"].toObject());
         if (auto t = pick(states, cca3, "Telefon")) cells["Telefon"] = *t;
         const QJsonObject rc = rest.count(cca3) ? rest[cca3] : QJsonObject{};
