@@ -202,8 +202,8 @@ void buildStartPicture(const Inputs& in, const QString& out) {
     image.fill(QColor(12, 38, 84));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const QPointF centre(291.5, 200);
-    const double radius = 165;
+    const QPointF centre(291.5, 168);
+    const double radius = 150;
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(36, 104, 170));
     painter.drawEllipse(centre, radius, radius);
