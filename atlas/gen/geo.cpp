@@ -188,6 +188,10 @@ Frame::Frame(const Projection& projection, double lonMin, double lonMax, double 
     height_ = static_cast<int>(std::ceil((yMax - yMin) * scale_));
 }
 
+Frame::Frame(const Projection& projection, double xMin, double xMax, double yMin, double yMax, int width, bool)
+    : projection_(projection), xMin_(xMin), yMax_(yMax), scale_(width / (xMax - xMin)), width_(width),
+      height_(static_cast<int>(std::ceil((yMax - yMin) * scale_))) {}
+
 QPointF Frame::toPixel(LonLat p) const {
     const QPointF q = projection_.project(p);
     return {(q.x() - xMin_) * scale_, (yMax_ - q.y()) * scale_};

@@ -50,6 +50,9 @@ class Frame {
 public:
     Frame(const Projection& projection, double lonMin, double lonMax, double latMin, double latMax,
           int width);
+    // A frame around a rectangle of projected coordinates.
+    Frame(const Projection& projection, double xMin, double xMax, double yMin, double yMax, int width,
+          bool projected);
     QPointF toPixel(LonLat p) const;
     int width() const { return width_; }
     int height() const { return height_; }

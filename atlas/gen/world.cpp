@@ -29,15 +29,15 @@ struct Continent {
     int width;
 };
 
-// Frames chosen so that each continent fills its map; Russia is cut at the Urals' east on the
-// map of Europe, where it belongs, and drawn as context elsewhere.
+// Boxes of longitudes and latitudes that hold each continent; the frame fits the regions inside
+// the box. Russia is a region of the map of Europe, cut at 45 degrees east, and context elsewhere.
 const std::vector<Continent> kContinents = {
-    {"07 Evropa", 15, 52, -25, 45, 34, 71.5, 1200},
-    {"08 Asie", 90, 35, 25, 190, -13, 56, 1400},
+    {"07 Evropa", 15, 52, -25, 45, 34, 81, 1200},
+    {"08 Asie", 95, 25, 25, 150, -13, 56, 1300},
     {"09 Afrika", 17, 2, -26, 60, -36, 38, 1100},
     {"10 Severní Amerika", -95, 45, -170, -12, 6, 84, 1400},
     {"11 Jižní Amerika", -60, -20, -92, -30, -56, 13, 1000},
-    {"12 Austrálie a Oceánie", 165, -15, 110, 235, -48, 20, 1400},
+    {"12 Austrálie a Oceánie", 165, -15, 110, 235, -48, 20, 1300},
 };
 
 QString continentOf(const QJsonObject& country) {
@@ -75,6 +75,30 @@ QString telephoneOf(const QJsonObject& idd) {
     const QJsonArray suffixes = idd["suffixes"].toArray();
     if (root.isEmpty()) return {};
     return suffixes.size() == 1 ? root + suffixes[0].toString() : root;
+}
+
+// The frame that holds the continent's regions, as far as they lie in its box of longitudes
+// and latitudes: a box alone would leave wide empty corners once projected.
+Frame fittedFrame(const Continent& c, const std::vector<RegionDef>& regions) {
+    const Projection projection(c.lon0, c.lat0);
+    double xMin = 1e9, xMax = -1e9, yMin = 1e9, yMax = -1e9;
+    const auto inBox = [&](LonLat p) {
+        return p.lon >= c.lonMin && p.lon <= c.lonMax && p.lat >= c.latMin && p.lat <= c.latMax;
+    };
+    const auto take = [&](LonLat p) {
+        if (!inBox(p)) return;
+        const QPointF q = projection.project(p);
+        xMin = std::min(xMin, q.x()); xMax = std::max(xMax, q.x());
+        yMin = std::min(yMin, q.y()); yMax = std::max(yMax, q.y());
+    };
+    for (const auto& r : regions) {
+        if (r.shape.anchor) take(unwrapRing({*r.shape.anchor}, c.lon0)[0]);
+        for (const auto& polygon : r.shape.shape)
+            if (!polygon.rings.empty())
+                for (const auto& p : unwrapRing(polygon.rings[0], c.lon0)) take(p);
+    }
+    const double mx = (xMax - xMin) * 0.02, my = (yMax - yMin) * 0.02;
+    return Frame(projection, xMin - mx, xMax + mx, yMin - my, yMax + my, c.width, true);
 }
 
 }  // namespace
@@ -271,9 +295,7 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
         for (const auto& f : world)
             if (codesPerMap[continent.map].contains(countryCodeOf(f.properties["a3"].toString())))
                 mainA3 << f.properties["a3"].toString();
-        MapDef map{continent.map,
-                   Frame(Projection(continent.lon0, continent.lat0), continent.lonMin, continent.lonMax,
-                         continent.latMin, continent.latMax, continent.width),
+        MapDef map{continent.map, fittedFrame(continent, regions),
                    columns, regions, contextExcept(world, mainA3), {}, FlagFormat::Icon};
         logSummary(log, continent.map, buildMap(map, out));
     }
