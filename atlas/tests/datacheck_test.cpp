@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include "testnames.h"
 #include <iostream>
 
 namespace atlas {
@@ -99,6 +100,8 @@ void replace(std::string& text, const std::string& from, const std::string& to) 
     text.replace(at, from.size(), to);
 }
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.rule; }
+
 class DataCheckRule : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(DataCheckRule, FailsOnItsFault) {
@@ -153,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "world maps"},
         BrokenCase{"text that is not Windows-1250",
                    [](Fixture& f) { replace(f.table, "3;Beta", "3;Be\x81ta"); }, "not Windows-1250"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return testName(info.param.rule); });
 
 TEST(ColumnLookup, LandsWhereTheProgramLooks) {
     const std::string header = "Cislo;Nazev;SPZ1;SPZ;Rozloha";

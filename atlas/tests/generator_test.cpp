@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include "testnames.h"
 
 namespace atlas {
 namespace {
@@ -44,6 +45,8 @@ struct AntimeridianCase {
     int maxColumns;  // the shape is narrow: a stray line would span the map
 };
 
+void PrintTo(const AntimeridianCase& c, std::ostream* os) { *os << c.what; }
+
 class AntimeridianDrawing : public ::testing::TestWithParam<AntimeridianCase> {};
 
 TEST_P(AntimeridianDrawing, DrawsNoStrayLineAcrossTheMap) {
@@ -66,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The Aleutians reach past 180 degrees: on a map of North America they lie west of Alaska.
         AntimeridianCase{"the United States on a map of North America", -95, 45, -170, -12, 6, 84,
                          {Polygon{{box(172, 51, 180, 53)}}, Polygon{{box(-180, 51, -165, 55)}}}, 120}),
-    [](const ::testing::TestParamInfo<AntimeridianCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<AntimeridianCase>& info) { return testName(info.param.what); });
 
 TEST(Antimeridian, AleutiansLieWestOfAlaska) {
     const Frame frame(Projection(-95, 45), -170, -12, 6, 84, 1400);
@@ -140,6 +143,8 @@ struct PostalCase {
     bool clean;  // no code of another district taken in
 };
 
+void PrintTo(const PostalCase& c, std::ostream* os) { *os << c.what; }
+
 class PostalRanges : public ::testing::TestWithParam<PostalCase> {};
 
 TEST_P(PostalRanges, CoverEveryCodeOfTheDistrict) {
@@ -169,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {10001, 10003, 10005, 10007, 10009, 10011, 10013, 10015},
                    {10002, 10004, 10006, 10008, 10010, 10012, 10014}, 6, false},
         PostalCase{"a single code", {79001}, {}, 1, true}),
-    [](const ::testing::TestParamInfo<PostalCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<PostalCase>& info) { return testName(info.param.what); });
 
 TEST(Cp1250, WritesCzechSlovakAndPolishLetters) {
     const QString text = QString::fromUtf8("Žluťoučký kůň, Topoľčany, Łódź");
