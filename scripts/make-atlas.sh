@@ -13,6 +13,7 @@ sources=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${2:-$root/build}
 
+command -v npm >/dev/null 2>&1 || { echo "npm is missing: run scripts/setup.sh --atlas" >&2; exit 1; }
 (cd "$root/atlas" && npm ci --no-audit --no-fund)
 cmake -S "$root" -B "$build" -DORBELIA_ATLAS_TOOL=ON
 cmake --build "$build" --target orbelia_atlas_gen -j"$(nproc)"

@@ -2,7 +2,11 @@
 #include "cp1250.h"
 #include "geo.h"
 #include "postal.h"
+#include "output.h"
 #include "raster.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QPainter>
 #include <algorithm>
@@ -185,6 +189,39 @@ TEST(Cp1250, WritesCzechSlovakAndPolishLetters) {
     EXPECT_EQ(fromCp1250(*bytes), text);
     EXPECT_FALSE(fitsCp1250(QString::fromUtf8("Åland")));
     EXPECT_FALSE(fitsCp1250(QString::fromUtf8("Россия")));
+}
+
+TEST(Files, IconReadsBackWithItsColoursAndTransparency) {
+    QTemporaryDir dir;
+    QImage flag(32, 32, QImage::Format_ARGB32);
+    flag.fill(Qt::transparent);
+    for (int y = 4; y < 28; ++y)
+        for (int x = 0; x < 32; ++x) flag.setPixel(x, y, x < 16 ? 0xFFD7141Au : 0xFF11457Eu);
+    const QString path = dir.filePath("flag.ico");
+    writeIcon(flag, path);
+    const QImage back(path);
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back.size(), QSize(32, 32));
+    EXPECT_EQ(back.pixel(3, 10), 0xFFD7141Au);
+    EXPECT_EQ(back.pixel(20, 27), 0xFF11457Eu);
+    EXPECT_EQ(qAlpha(back.pixel(5, 1)), 0);
+}
+
+TEST(Files, MapBitmapIsEightBitAndReadsBackExactly) {
+    QTemporaryDir dir;
+    QImage map(13, 5, QImage::Format_Indexed8);  // an odd width needs padded rows
+    map.setColorTable({kWhite, kSilver, kContext});
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 13; ++x) map.setPixel(x, y, static_cast<uint>((x + y) % 3));
+    const QString path = dir.filePath("map.bmp");
+    writeBitmap(map, path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(static_cast<unsigned char>(file.read(30).at(28)), 8);
+    const QImage back(path);
+    ASSERT_EQ(back.size(), map.size());
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 13; ++x) EXPECT_EQ(back.pixel(x, y), map.pixel(x, y)) << x << "," << y;
 }
 
 TEST(Area, OfADegreeSquareAtTheEquator) {
