@@ -56,6 +56,20 @@ std::string toCp1250Lossy(const QString& text) {
 
 bool fitsCp1250(const QString& text) { return toCp1250(text).has_value(); }
 
+std::optional<QString> nearestCp1250(const QString& text) {
+    QString out;
+    for (QChar ch : text) {
+        if (byteOf(ch.unicode()) >= 0) {
+            out += ch;
+            continue;
+        }
+        const QString parts = QString(ch).normalized(QString::NormalizationForm_D);
+        if (parts.size() < 2 || byteOf(parts[0].unicode()) < 0) return std::nullopt;
+        out += parts[0];
+    }
+    return out;
+}
+
 QString fromCp1250(std::string_view bytes) {
     QString out;
     out.reserve(static_cast<qsizetype>(bytes.size()));

@@ -72,7 +72,7 @@ void buildCzech(const Inputs& in, const QString& out, QTextStream& log) {
         r.shape.shape = f.shape;
         r.cells = {{"Rozloha", area(f.shape)}, {"Anglicky", required(facts->second, "anglicky", "kraje-cz.csv")},
                    {"RZ", required(facts->second, "rz", "kraje-cz.csv")}, {"Rok", required(facts->second, "rok", "kraje-cz.csv")},
-                   {"Mistne", r.name}, {"Separ", "kraj České republiky"}};
+                   {"Separ", "kraj České republiky"}};
         kraje.push_back(std::move(r));
     }
     sortByName(kraje);
@@ -110,7 +110,7 @@ void buildCzech(const Inputs& in, const QString& out, QTextStream& log) {
         r.name = f.properties["NAZ_LAU1"].toString();
         r.shape.shape = f.shape;
         const auto facts = okresFacts.find(r.name);
-        r.cells = {{"Rozloha", area(f.shape)}, {"Kraj", f.properties["NAZ_CZNUTS3"].toString()}, {"Mistne", r.name},
+        r.cells = {{"Rozloha", area(f.shape)}, {"Kraj", f.properties["NAZ_CZNUTS3"].toString()},
                    {"MPZ", facts == okresFacts.end() ? QString() : facts->second.at("mpz")}};
         if (!codesByDistrict.count(r.name)) log << "no postal codes for district " << r.name << "\n";
         const auto ranges = postalRanges(codesByDistrict[r.name], allCodes);
@@ -161,7 +161,6 @@ void buildSlovak(const Inputs& in, const QString& out, QTextStream& log) {
                 r.cells[k == 0 ? QString("SPZ") : QString("SPZ%1").arg(k)] = d->second.signs[k];
         }
         r.cells["Rozloha"] = area(f.shape);
-        r.cells["Mistne"] = r.name;
         okresy.push_back(std::move(r));
     }
     sortByName(okresy);

@@ -196,7 +196,8 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
         RegionDef region;
         const QString english = c["name"].toObject()["common"].toString();
         region.name = pick(states, cca3, "Nazev").value_or(c["translations"].toObject()["ces"].toObject()["common"].toString());
-        if (!fitsCp1250(region.name)) {
+        region.name = nearestCp1250(region.name).value_or(QString());
+        if (region.name.isEmpty()) {
             log << "skipping " << cca3 << ": its Czech name has no Windows-1250 form\n";
             continue;
         }
@@ -205,7 +206,7 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
         if (latlng.size() == 2 && region.shape.shape.empty())
             region.shape.anchor = LonLat{latlng.at(1).toDouble(), latlng.at(0).toDouble()};
         auto& cells = region.cells;
-        cells["Anglicky"] = fitsCp1250(english) ? english : QString();
+        cells["Anglicky"] = nearestCp1250(english).value_or(QString());
         // Languages by their share of speakers in the country (the list itself keeps no order).
         const QJsonObject languageList = c["languages"].toObject();
         const QJsonObject speakers = territoryInfo[cca2].toObject()["languagePopulation"].toObject();
@@ -222,7 +223,7 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
         for (const auto& code : languageCodes) {
             const QString name = natives[code].toObject()["common"].toString();
             if (name.isEmpty()) continue;
-            if (fitsCp1250(name)) cells["Mistne"] = name;
+            cells["Mistne"] = nearestCp1250(name).value_or(QString());
             break;
         }
         if (auto m = pick(states, cca3, "Mistne")) cells["Mistne"] = *m;

@@ -189,6 +189,9 @@ TEST(Cp1250, WritesCzechSlovakAndPolishLetters) {
     EXPECT_EQ(fromCp1250(*bytes), text);
     EXPECT_FALSE(fitsCp1250(QString::fromUtf8("Åland")));
     EXPECT_FALSE(fitsCp1250(QString::fromUtf8("Россия")));
+    EXPECT_EQ(nearestCp1250(QString::fromUtf8("São Tomé and Príncipe")), QString::fromUtf8("Sao Tomé and Príncipe"));
+    EXPECT_EQ(nearestCp1250(QString::fromUtf8("Ålandy")), QString("Alandy"));
+    EXPECT_FALSE(nearestCp1250(QString::fromUtf8("Россия")).has_value());
 }
 
 TEST(Files, IconReadsBackWithItsColoursAndTransparency) {
