@@ -12,6 +12,11 @@ packages=(
   xvfb xauth
 )
 
+# Regenerating the default atlas (scripts/make-atlas.sh) also needs npm: `scripts/setup.sh --atlas`.
+if [ "${1:-}" = "--atlas" ] && ! command -v npm >/dev/null 2>&1; then
+  packages+=(npm)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,0 +1,53 @@
+#include "mapbuild.h"
+
+#include <QDir>
+
+namespace atlas {
+
+RegionTable tableFor(const MapDef& map, const RasterMap& raster) {
+    RegionTable table(map.columns);
+    for (std::size_t i = 0; i < map.regions.size(); ++i) {
+        const RegionDef& region = map.regions[i];
+        const auto& areas = raster.areas[i];
+        std::map<QString, QString> cells = region.cells;
+        cells["Nazev"] = region.name;
+        cells["Patri"] = "0";
+        cells["X"] = areas.empty() ? "-1" : QString::number(areas[0].seed.x());
+        cells["Y"] = areas.empty() ? "-1" : QString::number(areas[0].seed.y());
+        const int parent = table.add(cells);
+        for (std::size_t k = 1; k < areas.size(); ++k)
+            table.add({{"Nazev", region.name},
+                       {"Patri", QString::number(parent)},
+                       {"X", QString::number(areas[k].seed.x())},
+                       {"Y", QString::number(areas[k].seed.y())}});
+    }
+    return table;
+}
+
+MapSummary buildMap(const MapDef& map, const QString& programFolder) {
+    std::vector<RegionShape> shapes;
+    for (const auto& r : map.regions) shapes.push_back(r.shape);
+    const RasterMap raster = rasterize(map.frame, shapes, map.context, map.options);
+    const QDir folder(programFolder);
+    writeBitmap(raster.bitmap, folder.filePath(map.name + ".bmp"));
+    const RegionTable table = tableFor(map, raster);
+    table.write(folder.filePath(map.name + ".csv"));
+
+    MapSummary summary;
+    summary.records = table.size();
+    const QString flagFolder = folder.filePath("vlajky/" + map.name);
+    QDir(flagFolder).removeRecursively();
+    for (std::size_t i = 0; i < map.regions.size(); ++i) {
+        summary.areas += static_cast<int>(raster.areas[i].size());
+        if (raster.areas[i].empty()) summary.undrawn << map.regions[i].name;
+        const QImage& flag = map.regions[i].flag;
+        if (flag.isNull()) continue;
+        QDir().mkpath(flagFolder);
+        if (map.flags == FlagFormat::Icon) writeIcon(flag, flagFolder + "/" + map.regions[i].name + ".ico");
+        else writeBitmap(flag.convertToFormat(QImage::Format_RGB888), flagFolder + "/" + map.regions[i].name + ".bmp");
+        ++summary.flags;
+    }
+    return summary;
+}
+
+}  // namespace atlas

@@ -1,0 +1,27 @@
+#pragma once
+// The maps of the default atlas, each made from its sources.
+#include "mapbuild.h"
+
+#include <QString>
+#include <QTextStream>
+
+namespace atlas {
+
+struct Inputs {
+    QString sources;  // the regional source files
+    QString npm;      // node_modules with the data packages
+    QString facts;    // the curated fact tables
+};
+
+// Natural Earth countries of the world atlas package, for context lines.
+std::vector<Feature> worldFeatures(const Inputs& in);
+std::vector<MultiPolygon> contextExcept(const std::vector<Feature>& world, const QStringList& a3);
+
+void buildWorld(const Inputs& in, const QString& out, QTextStream& log);
+void buildCzech(const Inputs& in, const QString& out, QTextStream& log);
+void buildSlovak(const Inputs& in, const QString& out, QTextStream& log);
+void buildPolish(const Inputs& in, const QString& out, QTextStream& log);
+void buildStartPicture(const Inputs& in, const QString& out);
+void logSummary(QTextStream& log, const QString& map, const MapSummary& summary);
+
+}  // namespace atlas

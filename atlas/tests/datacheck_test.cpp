@@ -1,0 +1,171 @@
+// The data check on the committed atlas, and on small broken atlases: each rule must catch the
+// fault it is there for.
+#include "cp1250.h"
+#include "datacheck.h"
+#include "output.h"
+
+#include <QDir>
+#include <QFile>
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include "testnames.h"
+#include <iostream>
+
+namespace atlas {
+namespace {
+
+TEST(CommittedAtlas, KeepsEveryRule) {
+    const AtlasReport report = checkAtlas(QStringLiteral(ORBELIA_ATLAS_MAPS));
+    for (const auto& map : report.maps) std::cout << map.summary().toStdString() << "\n";
+    EXPECT_GE(report.maps.size(), 10u);
+    EXPECT_TRUE(report.ok()) << report.problems.join("\n").toStdString();
+}
+
+// A world map of three areas (Alfa, a second piece of Alfa, Beta) and a district map with its
+// postal-code list, small enough to read at a glance.
+struct Fixture {
+    QImage bitmap;
+    std::string table;
+    std::string districtTable;
+    std::string psc = "11000 Praha\r\n25001 Brand\xFDs nad Labem\r\n";
+    QStringList flags = {"Alfa", "Beta"};
+    QString secondWorldMap;  // a second world map with the same table, when set
+    QByteArray rawBitmap;    // written instead of the bitmap when not empty
+
+    Fixture() {
+        bitmap = QImage(14, 7, QImage::Format_Indexed8);
+        bitmap.setColorTable({0xFFFFFFFF, 0xFFC0C0C0});
+        bitmap.fill(0);
+        fillRect(1, 1, 3, 5, 1);    // Alfa
+        fillRect(5, 1, 2, 5, 1);    // Alfa, second piece
+        fillRect(8, 1, 5, 5, 1);    // Beta
+        table = "Cislo;Nazev;Patri;X;Y;Rozloha;SPZ;SPZ1\r\n"
+                "1;Alfa;0;2;3;10;A;B\r\n"
+                "2;Alfa;1;5;3\r\n"
+                "3;Beta;0;10;3;20;C\r\n";
+        districtTable = "Cislo;Nazev;Patri;X;Y;PSC;PSC1a;PSC1b\r\n"
+                        "1;Alfa;0;2;3;;11000;11000\r\n"
+                        "2;Alfa;1;5;3\r\n"
+                        "3;Beta;0;10;3;;25001;25001\r\n";
+    }
+    void fillRect(int x0, int y0, int w, int h, int index) {
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) bitmap.setPixel(x, y, static_cast<uint>(index));
+    }
+    void write(const QString& folder) const {
+        const QDir dir(folder);
+        const auto writeMap = [&](const QString& name, const std::string& text) {
+            if (rawBitmap.isEmpty()) writeBitmap(bitmap, dir.filePath(name + ".bmp"));
+            else writeTextFile(dir.filePath(name + ".bmp"), rawBitmap.toStdString());
+            writeTextFile(dir.filePath(name + ".csv"), text);
+        };
+        writeMap("07 Zkouška", table);
+        writeMap(QString::fromUtf8("04 Česko zkouška"), districtTable);
+        if (!secondWorldMap.isEmpty()) writeMap(secondWorldMap, table);
+        writeTextFile(dir.filePath("Cr.psc"), psc);
+        dir.mkpath(QString::fromUtf8("vlajky/07 Zkouška"));
+        QImage flag(8, 6, QImage::Format_ARGB32);
+        flag.fill(Qt::red);
+        for (const auto& name : flags) writeIcon(flag, dir.filePath(QString::fromUtf8("vlajky/07 Zkouška/") + name + ".ico"));
+    }
+};
+
+AtlasReport checkFixture(const Fixture& fixture) {
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    fixture.write(dir.path());
+    return checkAtlas(dir.path());
+}
+
+TEST(DataCheck, AcceptsTheSoundFixture) {
+    const AtlasReport report = checkFixture(Fixture());
+    EXPECT_TRUE(report.ok()) << report.problems.join("\n").toStdString();
+    ASSERT_EQ(report.maps.size(), 2u);
+    EXPECT_EQ(report.maps[1].records, 3);
+    EXPECT_EQ(report.maps[1].areas, 3);
+    EXPECT_EQ(report.maps[1].flags, 2);
+}
+
+struct BrokenCase {
+    const char* rule;
+    std::function<void(Fixture&)> breakIt;
+    const char* expected;  // a piece of the problem the check must report
+};
+
+void replace(std::string& text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.rule; }
+
+class DataCheckRule : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(DataCheckRule, FailsOnItsFault) {
+    Fixture fixture;
+    GetParam().breakIt(fixture);
+    const AtlasReport report = checkFixture(fixture);
+    ASSERT_FALSE(report.ok()) << GetParam().rule;
+    EXPECT_TRUE(report.problems.join("\n").contains(GetParam().expected))
+        << GetParam().rule << ": " << report.problems.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRule, DataCheckRule,
+    ::testing::Values(
+        BrokenCase{"bitmap that does not read", [](Fixture& f) { f.rawBitmap = "BM not a bitmap"; }, "does not read"},
+        BrokenCase{"bitmap of four bits per pixel",
+                   [](Fixture& f) { f.rawBitmap = [&] {
+                        QByteArray data; QBuffer buffer(&data); buffer.open(QIODevice::WriteOnly);
+                        f.bitmap.save(&buffer, "BMP");  // Qt picks four bits for two colours
+                        return data; }(); },
+                   "8-bit or 24-bit"},
+        BrokenCase{"palette colour on the bitmap",
+                   [](Fixture& f) { f.bitmap.setColorTable({0xFFFFFFFF, 0xFFC0C0C0, 0xFF008000}); f.bitmap.setPixel(0, 0, 2); },
+                   "palette or marker colour"},
+        BrokenCase{"marker colour on the bitmap",
+                   [](Fixture& f) { f.bitmap.setColorTable({0xFFFFFFFF, 0xFFC0C0C0, 0xFF808080}); f.bitmap.setPixel(13, 6, 2); },
+                   "palette or marker colour"},
+        BrokenCase{"seed point on white", [](Fixture& f) { replace(f.table, "3;Beta;0;10;3", "3;Beta;0;7;3"); }, "is not on silver"},
+        BrokenCase{"two names in one area", [](Fixture& f) { replace(f.table, "3;Beta;0;10;3", "3;Beta;0;1;1"); }, "share one area"},
+        BrokenCase{"silver area without a record",
+                   [](Fixture& f) { replace(f.table, "2;Alfa;1;5;3\r\n", "2;Alfa;1;-1;-1\r\n"); }, "have no record"},
+        BrokenCase{"part before its parent",
+                   [](Fixture& f) { replace(f.table, "1;Alfa;0;2;3", "1;Alfa;2;2;3"); }, "does not precede"},
+        BrokenCase{"another region between a parent and its part",
+                   [](Fixture& f) {
+                       f.table = "Cislo;Nazev;Patri;X;Y\r\n1;Alfa;0;2;3\r\n2;Beta;0;10;3\r\n3;Alfa;1;5;3\r\n";
+                   },
+                   "stands between"},
+        BrokenCase{"record numbers out of order",
+                   [](Fixture& f) { replace(f.table, "3;Beta", "4;Beta"); }, "record number"},
+        BrokenCase{"a column whose name begins a later column's name stands after it",
+                   [](Fixture& f) { replace(f.table, "SPZ;SPZ1", "SPZ1;SPZ"); }, "lands on the cell"},
+        BrokenCase{"the first header cell begins with a column name",
+                   [](Fixture& f) { replace(f.table, "Cislo;", "Xcislo;"); }, "first header cell"},
+        BrokenCase{"district ranges without their own PSC column before them",
+                   [](Fixture& f) { replace(f.districtTable, "PSC;PSC1a", "PSC1a;PSC"); }, "lands on the cell"},
+        BrokenCase{"postal line without a code", [](Fixture& f) { f.psc += "1100 Praha\r\n"; }, "Cr.psc line"},
+        BrokenCase{"postal line without a name", [](Fixture& f) { f.psc += "11000\r\n"; }, "Cr.psc line"},
+        BrokenCase{"states without flags", [](Fixture& f) { f.flags = {"Alfa"}; }, "flags for 1 of 2"},
+        BrokenCase{"a state on two world maps",
+                   [](Fixture& f) { f.secondWorldMap = QString::fromUtf8("08 Zkouška"); f.flags = {"Alfa", "Beta"}; },
+                   "world maps"},
+        BrokenCase{"text that is not Windows-1250",
+                   [](Fixture& f) { replace(f.table, "3;Beta", "3;Be\x81ta"); }, "not Windows-1250"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return testName(info.param.rule); });
+
+TEST(ColumnLookup, LandsWhereTheProgramLooks) {
+    const std::string header = "Cislo;Nazev;SPZ1;SPZ;Rozloha";
+    EXPECT_EQ(lookupColumn(header, "Nazev"), 1);
+    EXPECT_EQ(lookupColumn(header, "spz"), 2);  // the prefix finds SPZ1 first
+    EXPECT_EQ(lookupColumn(header, "SPZ1"), 2);
+    EXPECT_EQ(lookupColumn(header, "Rok"), -1);
+    EXPECT_EQ(lookupColumn(header, "Nazev;SPZ1"), 1);  // the rest of the line is compared
+}
+
+}  // namespace
+}  // namespace atlas
