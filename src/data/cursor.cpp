@@ -8,14 +8,6 @@ namespace {
 
 constexpr std::size_t MaxFieldLength = 255;
 
-// BezNul without copying, for comparing every line of a search.
-std::string_view WithoutLeadingZeros(std::string_view text)
-{
-    while (text.size() > 1 && text.front() == '0')
-        text.remove_prefix(1);
-    return text;
-}
-
 QString TablePath(const QString& mapBase)
 {
     return mapBase + QStringLiteral(".csv");
@@ -62,14 +54,10 @@ bool TForm1::CSV_Locate(std::string_view column, std::string_view value)
     const int index = table.columnIndex(column);
     if (index < 0)
         return false;
-    const std::string_view wanted = WithoutLeadingZeros(value);
     // The first line in file order above the cursor, not the smallest record number.
-    for (std::size_t line = 0; line < table.lineCount(); ++line) {
-        const int record = table.recordNumber(line);
-        if (record <= CurrentRecord)
-            continue;
-        const std::string* field = table.cell(line, index);
-        if (field && WithoutLeadingZeros(*field) == wanted) {
+    for (const int line : table.linesHolding(index, value)) {
+        const int record = table.recordNumber(static_cast<std::size_t>(line));
+        if (record > CurrentRecord) {
             CurrentRecord = record;
             return true;
         }

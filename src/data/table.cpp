@@ -117,6 +117,29 @@ const std::string* RegionTable::cell(std::size_t line, int column) const
     return i < cells.size() ? &cells[i] : nullptr;
 }
 
+namespace {
+std::string_view WithoutLeadingZeros(std::string_view text)
+{
+    while (text.size() > 1 && text.front() == '0')
+        text.remove_prefix(1);
+    return text;
+}
+} // namespace
+
+const std::vector<int>& RegionTable::linesHolding(int column, std::string_view value) const
+{
+    static const std::vector<int> none;
+    auto [it, created] = m_valueIndex.try_emplace(column);
+    ValueIndex& index = it->second;
+    if (created) {
+        for (std::size_t line = 0; line < m_cells.size(); ++line)
+            if (const std::string* field = cell(line, column))
+                index[std::string(WithoutLeadingZeros(*field))].push_back(static_cast<int>(line));
+    }
+    const auto found = index.find(WithoutLeadingZeros(value));
+    return found == index.end() ? none : found->second;
+}
+
 bool TableCache::exists(const QString& path)
 {
     return FileExists(path);

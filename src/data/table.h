@@ -33,6 +33,11 @@ public:
     // The cell `column` of data line `line`, or nullptr when the line has too few cells.
     const std::string* cell(std::size_t line, int column) const;
 
+    // The data lines, in file order, whose cell `column` equals `value` once leading zeros are
+    // dropped from both (see BezNul). Built per column on first use: the parts walk searches
+    // the same column again and again.
+    const std::vector<int>& linesHolding(int column, std::string_view value) const;
+
 private:
     std::string m_header;
     int m_lineCount = -1;
@@ -40,6 +45,13 @@ private:
     std::vector<std::vector<std::string>> m_cells; // cells after the record number
     std::unordered_map<int, int> m_firstLineOfRecord;
     mutable std::unordered_map<std::string, int> m_columnCache;
+
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using ValueIndex = std::unordered_map<std::string, std::vector<int>, TextHash, std::equal_to<>>;
+    mutable std::unordered_map<int, ValueIndex> m_valueIndex;
 };
 
 // Pure column lookup on a header line; see RegionTable::columnIndex.
