@@ -60,12 +60,9 @@ constexpr int TitleBarHeight = frame::ExtraHeight - frame::ExtraWidth / 2;
 
 } // namespace
 
-TInfoForm::TInfoForm(QWidget* parent) : QDialog(parent)
+TInfoForm::TInfoForm(QWidget* parent) : AuxiliaryWindow(Qt::Dialog, parent)
 {
     setObjectName(QStringLiteral("InfoForm"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
     setFont(DesignFont(QStringLiteral("Arial"), 12));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -239,25 +236,13 @@ void TInfoForm::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous())
         FormShow();
-    QDialog::showEvent(event);
+    AuxiliaryWindow::showEvent(event);
 }
 
 void TInfoForm::closeEvent(QCloseEvent* event)
 {
     Parts.clear();
-    setAttribute(Qt::WA_DeleteOnClose, ReleaseOnClose);
-    QDialog::closeEvent(event);
-}
-
-void TInfoForm::keyPressEvent(QKeyEvent* event)
-{
-    // Escape closes the card the way its close button does, so that a modeless card is
-    // destroyed rather than only hidden.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    AuxiliaryWindow::closeEvent(event);
 }
 
 QImage TInfoForm::GuernseyFlag()

@@ -1,7 +1,7 @@
 #pragma once
 #include "card/layout.h"
 
-#include <QDialog>
+#include "platform/auxwindow.h"
 
 #include <array>
 #include <functional>
@@ -16,7 +16,7 @@ class TSpeedButton;
 // The fact card window. ZobrazInfo fills its labels, shows or hides its elements and arranges
 // them; the window itself fits its width to its texts when it is shown. Captioned "Informace",
 // by which it is found when a map is opened.
-class TInfoForm : public QDialog {
+class TInfoForm : public AuxiliaryWindow {
     Q_OBJECT
 public:
     explicit TInfoForm(QWidget* parent = nullptr);
@@ -56,7 +56,6 @@ public:
     // Names of the shown record's parts that have no area of their own (Windows-1250).
     std::vector<std::string> Parts;
     int DesignWidth = 0;       // the outer width right after creation
-    bool ReleaseOnClose = false;
 
     // Outer size through the fixed frame model.
     int outerWidth() const;
@@ -80,7 +79,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();

@@ -34,13 +34,9 @@ QFont Arial13()
 
 } // namespace
 
-TListForm::TListForm(QWidget* parent) : QDialog(parent)
+TListForm::TListForm(QWidget* parent) : AuxiliaryWindow(Qt::Window, parent)
 {
     setObjectName(QStringLiteral("ListForm"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowStaysOnTopHint);
-    // The main window's close ends the program; a list never keeps it alive.
-    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Pořadí"));
     setFont(Arial13());
     setAutoFillBackground(true);
@@ -108,23 +104,6 @@ void TListForm::showEvent(QShowEvent* event)
         move(area.x() + (area.width() - frame::OuterWidth(width())) / 2,
              area.y() + (area.height() - frame::OuterHeight(height())) / 2);
     }
-    QDialog::showEvent(event);
+    AuxiliaryWindow::showEvent(event);
 }
 
-void TListForm::closeEvent(QCloseEvent* event)
-{
-    // Destroyed once the closing has finished, or only hidden.
-    setAttribute(Qt::WA_DeleteOnClose, ReleaseOnClose);
-    QDialog::closeEvent(event);
-}
-
-void TListForm::keyPressEvent(QKeyEvent* event)
-{
-    // Escape closes the window the way its close button does, so that a window that destroys
-    // itself on closing is not merely hidden.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}

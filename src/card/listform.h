@@ -1,18 +1,17 @@
 #pragma once
-#include <QDialog>
+#include "platform/auxwindow.h"
 
 class QListWidget;
 
 // A plain window filled by one list box: the parts list ("Součásti"), the municipality lists
 // ("Obce") and the rankings. Its user sets the caption, the lines, the outer height and whether
 // it destroys itself on closing, then shows it modelessly or modally.
-class TListForm : public QDialog {
+class TListForm : public AuxiliaryWindow {
     Q_OBJECT
 public:
     explicit TListForm(QWidget* parent = nullptr);
 
     QListWidget* ListBox1 = nullptr;
-    bool ReleaseOnClose = false;
 
     static constexpr int OuterWidth = 312;
     static constexpr int OuterHeightAtDesign = 615;
@@ -33,8 +32,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();

@@ -223,7 +223,7 @@ TEST(SameNamedParentCard, RightPressOnAPieceOpensTheParentsCard)
     map.form->ZavriOkna();
 }
 
-// A failure that cuts a press short (here: the table can no longer be opened) must not leave the
+// A failure that cuts a press short (here: the table can no longer be read) must not leave the
 // marker colour behind: the clicked area returns to its colour from before the press.
 class CutShort : public ::testing::TestWithParam<TColor> {};
 
@@ -235,7 +235,7 @@ TEST_P(CutShort, TheClickedAreaGetsItsColourBack)
     map.touchTable();
     bool failed = false;
     {
-        NoNewFiles noFiles;
+        UnreadableTable unreadable(map);
         try {
             map.press(Qt::LeftButton, 0);
         } catch (const FileError&) {

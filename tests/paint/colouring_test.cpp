@@ -133,7 +133,7 @@ TEST_F(ColouringFile, AFailedLoadSetsColourAndCursorBack)
     map.folder.write(QStringLiteral("Mapa.sav"), "Klic;Barva\r\n2;255\r\n");
     map.form->CurrentRecord = 4;
     {
-        NoNewFiles noFiles;
+        UnreadableTable unreadable(map);
         load();
     }
     EXPECT_EQ(closer.errorReports(), 1);

@@ -22,8 +22,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace paintfixture {
@@ -154,25 +152,26 @@ private:
     std::vector<Seen> m_seen;
 };
 
-// While it lives, the process cannot open one more file: every read of a table or colouring
-// file then fails as an input or output error would.
-class NoNewFiles {
+// While it lives, the map's table exists but cannot be read: reading it fails with an input
+// and output error, as a damaged disk would. (Limits on open files would fail the sanitizers'
+// own reporting instead.)
+class UnreadableTable {
 public:
-    NoNewFiles()
+    explicit UnreadableTable(PaintMap& map) : m_path(map.folder.file(QStringLiteral("Mapa.csv")))
     {
-        getrlimit(RLIMIT_NOFILE, &m_saved);
-        const int lowest = ::open("/dev/null", O_RDONLY);
-        ::close(lowest);
-        rlimit limit = m_saved;
-        limit.rlim_cur = static_cast<rlim_t>(lowest);
-        setrlimit(RLIMIT_NOFILE, &limit);
+        EXPECT_TRUE(QFile::rename(m_path, m_path + QStringLiteral(".kept")));
+        EXPECT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), m_path));
     }
-    ~NoNewFiles() { setrlimit(RLIMIT_NOFILE, &m_saved); }
-    NoNewFiles(const NoNewFiles&) = delete;
-    NoNewFiles& operator=(const NoNewFiles&) = delete;
+    ~UnreadableTable()
+    {
+        QFile::remove(m_path);
+        QFile::rename(m_path + QStringLiteral(".kept"), m_path);
+    }
+    UnreadableTable(const UnreadableTable&) = delete;
+    UnreadableTable& operator=(const UnreadableTable&) = delete;
 
 private:
-    rlimit m_saved{};
+    QString m_path;
 };
 
 } // namespace paintfixture

@@ -273,7 +273,7 @@ TEST_F(TotalWindow, AFailedCountPutsTheCursorBack)
     ModalCloser closer;
     map.touchTable();
     {
-        NoNewFiles noFiles;
+        UnreadableTable unreadable(map);
         map.form->Souetrozlohy1->trigger();
     }
     EXPECT_EQ(closer.errorReports(), 1);
