@@ -1,83 +1,42 @@
 #include "cp1250.h"
 
-#include <array>
+
+#include "platform/text.h"
 
 namespace atlas {
 namespace {
 
-// Unicode of the bytes 0x80 to 0xFF; 0 marks a byte the code page leaves undefined.
-constexpr std::array<char16_t, 128> kHigh = {
-    0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x0000, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
-    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x0000, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
-    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
-    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
-    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
-    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
-    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
-    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
-    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
-    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
-    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
-    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
-    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
-    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
-};
-
-int byteOf(char16_t c) {
-    if (c < 0x80) return c;
-    for (int i = 0; i < 128; ++i)
-        if (kHigh[i] == c) return 0x80 + i;
-    return -1;
+// Whether the code page has a byte for the character (the program's own tables decide).
+bool hasByte(QChar ch) {
+    return ch == QLatin1Char('?') || ToCp1250(QString(ch)) != "?";
 }
 
 }  // namespace
 
 std::optional<std::string> toCp1250(const QString& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (QChar ch : text) {
-        const int b = byteOf(ch.unicode());
-        if (b < 0) return std::nullopt;
-        out.push_back(static_cast<char>(b));
-    }
-    return out;
+    for (QChar ch : text)
+        if (!hasByte(ch)) return std::nullopt;
+    return ToCp1250(text);
 }
 
-std::string toCp1250Lossy(const QString& text) {
-    std::string out;
-    for (QChar ch : text) {
-        const int b = byteOf(ch.unicode());
-        out.push_back(b < 0 ? '?' : static_cast<char>(b));
-    }
-    return out;
-}
+std::string toCp1250Lossy(const QString& text) { return ToCp1250(text); }
 
 bool fitsCp1250(const QString& text) { return toCp1250(text).has_value(); }
 
 std::optional<QString> nearestCp1250(const QString& text) {
     QString out;
     for (QChar ch : text) {
-        if (byteOf(ch.unicode()) >= 0) {
+        if (hasByte(ch)) {
             out += ch;
             continue;
         }
         const QString parts = QString(ch).normalized(QString::NormalizationForm_D);
-        if (parts.size() < 2 || byteOf(parts[0].unicode()) < 0) return std::nullopt;
+        if (parts.size() < 2 || !hasByte(parts[0])) return std::nullopt;
         out += parts[0];
     }
     return out;
 }
 
-QString fromCp1250(std::string_view bytes) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(bytes.size()));
-    for (unsigned char b : bytes) {
-        const char16_t c = b < 0x80 ? b : kHigh[b - 0x80];
-        out.append(QChar(c ? c : 0xFFFD));
-    }
-    return out;
-}
+QString fromCp1250(std::string_view bytes) { return FromCp1250(bytes); }
 
 }  // namespace atlas
