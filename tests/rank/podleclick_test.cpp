@@ -106,6 +106,10 @@ protected:
     void expectOpenMapRead(TForm1& f, const QString& map, const char* firstRegion, int count)
     {
         EXPECT_EQ(f.MapBase, f.ProgramFolder() + map);
+        // A click acts on the open map: its region is painted or cleared.
+        const TColor before = f.MapBitmap().pixel(1, 1);
+        f.Image1MouseDown(Qt::LeftButton, 1, 1);
+        EXPECT_NE(f.MapBitmap().pixel(1, 1), before);
         EXPECT_EQ(f.CSV_Pocet(), count);
         f.CurrentRecord = 1;
         EXPECT_EQ(FromCp1250(f.CSV_Pole("Nazev")), QString::fromUtf8(firstRegion));
