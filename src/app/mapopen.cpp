@@ -17,8 +17,14 @@
 
 namespace {
 
+// Visits every record; the cursor ends at 0, also when a table that fails to read ends the
+// visit early.
 QStringList TopLevelRegionNames(TForm1& form)
 {
+    struct CursorToNone {
+        TForm1& form;
+        ~CursorToNone() { form.CurrentRecord = 0; }
+    } cursorToNone{form};
     QStringList names;
     const int count = form.CSV_Pocet();
     for (int i = 1; i <= count; ++i) {

@@ -24,10 +24,7 @@ QStringList ListEntries(const QString& folder, const QString& pattern)
     // Case-sensitive where the file system is, so that every listed name can be opened as
     // listed together with its companions (".csv", ".sav").
     QDir::Filters filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
-    Q_UNUSED(filters);
-    filters = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-#else
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     filters |= QDir::CaseSensitive;
 #endif
     return dir.entryList(QStringList{pattern}, filters, QDir::Unsorted);

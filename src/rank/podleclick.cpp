@@ -10,7 +10,6 @@
 #include "rank/order.h"
 
 #include <QAction>
-#include <QLayout>
 #include <QPointer>
 
 #include <memory>
