@@ -28,6 +28,13 @@ QStringList splitCsvLine(const QString& line, QChar separator) {
     return cells;
 }
 
+QString nameKey(const QString& name) {
+    QString key;
+    for (QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.isLetterOrNumber()) key += c.toLower();
+    return key;
+}
+
 std::vector<Row> readTable(const QString& path, QChar separator) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))

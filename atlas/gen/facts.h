@@ -15,5 +15,8 @@ std::vector<Row> readTable(const QString& path, QChar separator);
 // The rows of a curated fact table keyed by one of its columns.
 std::map<QString, Row> readFacts(const QString& path, const QString& keyColumn);
 QStringList splitCsvLine(const QString& line, QChar separator);
+// The key two spellings of one name share: letters and digits only, lower case, accents
+// dropped ("Košice - okolie" and "Kosice-okolie", "Côte d'Ivoire" and "Cote dIvoire").
+QString nameKey(const QString& name);
 
 }  // namespace atlas

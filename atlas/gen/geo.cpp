@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <stdexcept>
 
@@ -230,6 +231,20 @@ LonLat roughCentre(const Polygon& polygon) {
         lat += p.lat;
     }
     return {lon / ring.size(), lat / ring.size()};
+}
+
+std::vector<std::set<std::size_t>> neighbours(const std::vector<MultiPolygon>& shapes) {
+    std::map<std::pair<double, double>, std::set<std::size_t>> shapesAt;
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        for (const auto& polygon : shapes[i])
+            for (const auto& ring : polygon.rings)
+                for (const auto& p : ring) shapesAt[{p.lon, p.lat}].insert(i);
+    std::vector<std::set<std::size_t>> out(shapes.size());
+    for (const auto& [point, at] : shapesAt)
+        for (std::size_t a : at)
+            for (std::size_t b : at)
+                if (a != b) out[a].insert(b);
+    return out;
 }
 
 }  // namespace atlas

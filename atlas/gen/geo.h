@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QPointF>
 #include <QString>
+#include <set>
 #include <vector>
 
 namespace atlas {
@@ -70,5 +71,8 @@ double areaKm2(const MultiPolygon& shape);
 // The mean of the outer ring's vertices of the largest polygon; good enough to place a disc.
 LonLat roughCentre(const Polygon& polygon);
 double ringAreaKm2(const Ring& ring);
+// For each shape, the shapes it borders: those that share a vertex with it. Neighbours cut from
+// one topology share the vertices of their common border exactly.
+std::vector<std::set<std::size_t>> neighbours(const std::vector<MultiPolygon>& shapes);
 
 }  // namespace atlas

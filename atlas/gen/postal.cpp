@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
 namespace atlas {
 
@@ -36,6 +37,33 @@ std::vector<PostalRange> postalRanges(const std::set<int>& own, const std::set<i
         ranges.erase(ranges.begin() + static_cast<std::ptrdiff_t>(best) + 1);
     }
     return ranges;
+}
+
+std::set<std::size_t> strayRows(const std::vector<PostalRow>& rows,
+                                const std::map<QString, std::set<QString>>& neighbours) {
+    std::map<int, std::map<QString, int>> districtsOfCode;
+    for (const auto& r : rows) ++districtsOfCode[r.code][r.district];
+    std::map<int, QString> home;
+    for (const auto& [code, counts] : districtsOfCode)
+        home[code] = std::max_element(counts.begin(), counts.end(),
+                                      [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    std::map<QString, std::set<int>> codesOfPart;
+    for (const auto& r : rows) codesOfPart[r.part].insert(r.code);
+    const auto isDuplicate = [&](const PostalRow& r) {
+        if (home[r.code] == r.district) return false;
+        const auto& codes = codesOfPart[r.part];
+        return std::any_of(codes.begin(), codes.end(), [&](int c) { return c != r.code && home[c] == r.district; });
+    };
+    std::set<int> straying;
+    for (const auto& r : rows) {
+        if (!isDuplicate(r)) continue;
+        const auto near = neighbours.find(home[r.code]);
+        if (near == neighbours.end() || !near->second.count(r.district)) straying.insert(r.code);
+    }
+    std::set<std::size_t> out;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (straying.count(rows[i].code) && isDuplicate(rows[i])) out.insert(i);
+    return out;
 }
 
 }  // namespace atlas

@@ -41,17 +41,48 @@ Frame frameAround(const std::vector<RegionDef>& regions, double lon0, double lat
 }
 
 // The two Slovak sources spell a few names differently ("Košice - okolie", "Topolčany").
-QString matchKey(const QString& name) {
-    QString key;
-    for (QChar c : name.normalized(QString::NormalizationForm_D))
-        if (c.isLetterOrNumber()) key += c.toLower();
-    return key;
-}
+QString matchKey(const QString& name) { return nameKey(name); }
 
 QString required(const Row& row, const QString& column, const QString& what) {
     const auto it = row.find(column);
     if (it == row.end()) throw std::runtime_error(what.toStdString() + ": no " + column.toStdString());
     return it->second;
+}
+
+struct PostalEntry {
+    PostalRow row;
+    QString municipality;
+};
+
+// The postal list by district, without the rows that are slips of the list (strayRows); the
+// districts' shapes tell which districts border each other.
+std::vector<PostalEntry> postalList(const QString& path, const std::vector<Feature>& districts, QTextStream& log) {
+    std::vector<PostalEntry> entries;
+    for (const auto& row : readTable(path, ',')) {
+        bool ok = false;
+        const int code = row.at("psc").toInt(&ok);
+        if (!ok || code < 10000 || code > 99999) continue;
+        QString district = row.at("nazokresu");
+        if (district == "Hlavní město Praha") district = "Praha";
+        entries.push_back({{code, district, row.at("kodcobce")}, row.at("nazobce")});
+    }
+    std::vector<MultiPolygon> shapes;
+    for (const auto& f : districts) shapes.push_back(f.shape);
+    const auto touching = neighbours(shapes);
+    std::map<QString, std::set<QString>> byName;
+    for (std::size_t i = 0; i < districts.size(); ++i)
+        for (std::size_t j : touching[i])
+            byName[districts[i].properties["NAZ_LAU1"].toString()].insert(districts[j].properties["NAZ_LAU1"].toString());
+    std::vector<PostalRow> rows;
+    for (const auto& e : entries) rows.push_back(e.row);
+    const auto strays = strayRows(rows, byName);
+    std::vector<PostalEntry> kept;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!strays.count(i)) kept.push_back(entries[i]);
+        else log << "postal list: left out " << entries[i].row.code << " " << entries[i].municipality << " ("
+                 << entries[i].row.district << "), a code of another district far away\n";
+    }
+    return kept;
 }
 
 }  // namespace
@@ -84,18 +115,14 @@ void buildCzech(const Inputs& in, const QString& out, QTextStream& log) {
     }
 
     // Districts, their postal codes and the municipality list.
+    const auto okresyShapes = readTopoJson(in.sources + "/cz/okresy.topo.json", "okresy");
     std::map<QString, std::set<int>> codesByDistrict;
     std::set<int> allCodes;
     std::set<std::pair<int, QString>> municipalities;
-    for (const auto& row : readTable(in.sources + "/cz/psc-list.csv", ',')) {
-        bool ok = false;
-        const int code = row.at("psc").toInt(&ok);
-        if (!ok || code < 10000 || code > 99999) continue;
-        QString district = row.at("nazokresu");
-        if (district == "Hlavní město Praha") district = "Praha";
-        codesByDistrict[district].insert(code);
-        allCodes.insert(code);
-        municipalities.insert({code, row.at("nazobce")});
+    for (const auto& entry : postalList(in.sources + "/cz/psc-list.csv", okresyShapes, log)) {
+        codesByDistrict[entry.row.district].insert(entry.row.code);
+        allCodes.insert(entry.row.code);
+        municipalities.insert({entry.row.code, entry.municipality});
     }
     std::string psc;
     for (const auto& [code, name] : municipalities) psc += std::to_string(code) + " " + toCp1250Lossy(name) + "\r\n";
@@ -105,7 +132,7 @@ void buildCzech(const Inputs& in, const QString& out, QTextStream& log) {
     std::vector<RegionDef> okresy;
     QStringList columns = {"Nazev", "Patri", "X", "Y", "Rozloha", "Obyvatel", "Kraj", "Mistne", "Anglicky", "MPZ", "PSC"};
     for (int k = 1; k <= 6; ++k) columns << QString("PSC%1a").arg(k) << QString("PSC%1b").arg(k);
-    for (const auto& f : readTopoJson(in.sources + "/cz/okresy.topo.json", "okresy")) {
+    for (const auto& f : okresyShapes) {
         RegionDef r;
         r.name = f.properties["NAZ_LAU1"].toString();
         r.shape.shape = f.shape;

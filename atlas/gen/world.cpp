@@ -1,6 +1,7 @@
 #include "cp1250.h"
 #include "facts.h"
 #include "sources.h"
+#include "worldfacts.h"
 
 #include <QCollator>
 #include <QDir>
@@ -123,11 +124,13 @@ void logSummary(QTextStream& log, const QString& map, const MapSummary& s) {
 
 void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
     const QJsonArray countries = jsonFile(in.npm + "/world-countries/countries.json").array();
-    const QJsonObject territoryInfo = jsonFile(in.npm + "/cldr-core/supplemental/territoryInfo.json")
-                                          .object()["supplemental"].toObject()["territoryInfo"].toObject();
-    const QJsonObject languageAlias = jsonFile(in.npm + "/cldr-core/supplemental/aliases.json")
-                                          .object()["supplemental"].toObject()["metadata"].toObject()["alias"]
+    const auto supplemental = [&](const QString& file) {
+        return jsonFile(in.npm + "/cldr-core/supplemental/" + file).object()["supplemental"].toObject();
+    };
+    const QJsonObject territoryInfo = supplemental("territoryInfo.json")["territoryInfo"].toObject();
+    const QJsonObject languageAlias = supplemental("aliases.json")["metadata"].toObject()["alias"]
                                           .toObject()["languageAlias"].toObject();
+    const QJsonObject currencyRegions = supplemental("currencyData.json")["currencyData"].toObject()["region"].toObject();
     const QJsonObject languageNames = jsonFile(in.npm + "/cldr-localenames-full/main/cs/languages.json")
                                           .object()["main"].toObject()["cs"].toObject()["localeDisplayNames"]
                                           .toObject()["languages"].toObject();
@@ -137,17 +140,47 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
     std::map<QString, QJsonObject> rest;
     for (const auto& v : jsonFile(in.sources + "/world/restcountries-v4.json").array())
         rest[v.toObject()["cca3"].toString()] = v.toObject();
-    std::map<QString, int> independence;
-    for (const auto& v : jsonFile(in.npm + "/country-json/src/country-by-independence-date.json").array())
-        if (v.toObject()["independence"].isDouble())
-            independence[v.toObject()["country"].toString()] = v.toObject()["independence"].toInt();
-    std::map<QString, QString> religionByName;
-    for (const auto& v : jsonFile(in.npm + "/country-json/src/country-by-religion.json").array())
-        religionByName[v.toObject()["country"].toString()] = v.toObject()["religion"].toString();
 
     const auto states = readFacts(in.facts + "/staty.csv", "cca3");
     const auto religions = readFacts(in.facts + "/nabozenstvi.csv", "anglicky");
     const auto sovereigns = readFacts(in.facts + "/suverenove.csv", "cca3");
+    const auto languageWords = readFacts(in.facts + "/jazyky.csv", "kod");
+    const auto currencyWords = readFacts(in.facts + "/meny.csv", "kod");
+
+    // The country-json lists name countries in their own way ("Turkey", "Fiji Islands"): match
+    // them through every name the country list knows, then through country-json's own codes.
+    std::map<QString, QJsonObject> byCode;
+    std::map<QString, QString> byTwoLetters;
+    CountryNames names;
+    for (const auto& v : countries) {
+        const QJsonObject c = v.toObject();
+        const QString cca3 = c["cca3"].toString();
+        byCode[cca3] = c;
+        byTwoLetters[c["cca2"].toString()] = cca3;
+        names.addCommon(c["name"].toObject()["common"].toString(), cca3);
+        names.addOther(c["name"].toObject()["official"].toString(), cca3);
+        for (const auto& alt : c["altSpellings"].toArray()) names.addOther(alt.toString(), cca3);
+    }
+    for (const auto& v : jsonFile(in.npm + "/country-json/src/country-by-abbreviation.json").array()) {
+        const QString cca3 = byTwoLetters[v.toObject()["abbreviation"].toString()];
+        if (!cca3.isEmpty()) names.addOtherList(v.toObject()["country"].toString(), cca3);
+    }
+    // One value per country; an entry under the country's common name beats one under another
+    // of its names ("United Kingdom" beats "Northern Ireland").
+    const auto countryJson = [&](const QString& file, const QString& field) {
+        std::map<QString, std::pair<QJsonValue, bool>> values;
+        for (const auto& v : jsonFile(in.npm + "/country-json/src/" + file).array()) {
+            const QJsonObject o = v.toObject();
+            bool common = false;
+            const QString cca3 = names.codeOf(o["country"].toString(), &common);
+            if (cca3.isEmpty() || o[field].isNull()) continue;
+            const auto it = values.find(cca3);
+            if (it == values.end() || (common && !it->second.second)) values[cca3] = {o[field], common};
+        }
+        return values;
+    };
+    const auto independence = countryJson("country-by-independence-date.json", "independence");
+    const auto religionByCode = countryJson("country-by-religion.json", "religion");
 
     const std::vector<Feature> world = worldFeatures(in);
     std::map<QString, MultiPolygon> shapes;  // by the country list's code
@@ -156,8 +189,6 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
         auto& shape = shapes[code];
         shape.insert(shape.end(), f.shape.begin(), f.shape.end());
     }
-    std::map<QString, QJsonObject> byCode;
-    for (const auto& v : countries) byCode[v.toObject()["cca3"].toString()] = v.toObject();
     for (const auto& d : kDonors) {
         const QJsonArray latlng = byCode[d.territory]["latlng"].toArray();
         const LonLat at{latlng.at(1).toDouble(), latlng.at(0).toDouble()};
@@ -171,11 +202,6 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
         shapes[d.territory] = moved;
     }
 
-    const auto languageName = [&](QString code) -> QString {
-        if (languageAlias.contains(code)) code = languageAlias[code].toObject()["_replacement"].toString();
-        const QString name = languageNames[code].toString();
-        return fitsCp1250(name) ? name : QString();
-    };
     const auto pick = [](const std::map<QString, Row>& facts, const QString& key, const QString& column) -> std::optional<QString> {
         const auto it = facts.find(key);
         if (it == facts.end()) return std::nullopt;
@@ -183,6 +209,26 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
         if (cell == it->second.end() || cell->second.isEmpty()) return std::nullopt;
         return cell->second == "-" ? QString() : cell->second;  // "-" empties a source's value
     };
+    const auto replacement = [&](const QString& code) {
+        return languageAlias.contains(code) ? languageAlias[code].toObject()["_replacement"].toString() : code;
+    };
+    const auto baseLanguage = [](QString code) { return code.replace('-', '_').section('_', 0, 0); };
+    // A Czech name of our own where CLDR has none or an unusual one, else CLDR's for the code,
+    // its replacement ("prs" is "fa-AF") or the replacement's language.
+    const auto languageName = [&](const QString& code) -> QString {
+        QString name = pick(languageWords, code, "cesky").value_or(QString());
+        for (const QString& key : {code, replacement(code), baseLanguage(replacement(code))})
+            if (name.isEmpty()) name = languageNames[key].toString();
+        return fitsCp1250(name) ? name : QString();
+    };
+    // CLDR's own GDP per inhabitant, to tell a territory's figure from a copy of another's.
+    std::map<QString, double> estimatePerHead, estimatePopulation;
+    for (const auto& [cca3, c] : byCode) {
+        const QJsonObject info = territoryInfo[c["cca2"].toString()].toObject();
+        const double population = info["_population"].toString().toDouble(), gdp = info["_gdp"].toString().toDouble();
+        estimatePopulation[cca3] = population;
+        if (population > 0 && gdp > 0) estimatePerHead[cca3] = gdp / population;
+    }
 
     const QStringList columns = {"Nazev", "Patri", "X", "Y", "Rozloha", "Obyvatel", "Rok", "Zakladatel", "HDP",
                                  "Separ", "Mistne", "Anglicky", "MPZ", "Jazyk", "Telefon", "Verici", "Mena", "Net"};
@@ -206,46 +252,75 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
         if (latlng.size() == 2 && region.shape.shape.empty())
             region.shape.anchor = LonLat{latlng.at(1).toDouble(), latlng.at(0).toDouble()};
         auto& cells = region.cells;
+        const QJsonObject rc = rest.count(cca3) ? rest[cca3] : QJsonObject{};
+        const QJsonObject info = territoryInfo[cca2].toObject();
         cells["Anglicky"] = nearestCp1250(english).value_or(QString());
-        // Languages by their share of speakers in the country (the list itself keeps no order).
-        const QJsonObject languageList = c["languages"].toObject();
-        const QJsonObject speakers = territoryInfo[cca2].toObject()["languagePopulation"].toObject();
-        QStringList languageCodes = languageList.keys();
-        const auto share = [&](const QString& code) {
-            const QString two = languageAlias.contains(code) ? languageAlias[code].toObject()["_replacement"].toString() : code;
-            return speakers[two].toObject()["_populationPercent"].toString().toDouble();
-        };
-        std::stable_sort(languageCodes.begin(), languageCodes.end(),
-                         [&](const QString& a, const QString& b) { return share(a) > share(b); });
+        // Languages: official ones first, each group by share of speakers (the list itself
+        // keeps no order). CLDR may know a language under a script variant ("zh_Hant").
+        const QJsonObject speakers = info["languagePopulation"].toObject();
+        std::vector<Language> languages;
+        std::vector<std::pair<double, QString>> byShare;  // for the native name
+        for (const auto& code : c["languages"].toObject().keys()) {
+            Language l{languageName(code), 0, false};
+            const QString base = baseLanguage(replacement(code));
+            for (const auto& key : speakers.keys()) {
+                if (baseLanguage(key) != base) continue;
+                const QJsonObject s = speakers[key].toObject();
+                l.share = std::max(l.share, s["_populationPercent"].toString().toDouble());
+                const QString status = s["_officialStatus"].toString();
+                l.official = l.official || status == "official" || status == "de_facto_official";
+            }
+            languages.push_back(l);
+            byShare.push_back({l.share, code});
+        }
+        std::stable_sort(byShare.begin(), byShare.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         // The name in the most spoken of its languages; none when our code page cannot write
         // it (a name in a minority language would mislead).
         const QJsonObject natives = c["name"].toObject()["native"].toObject();
-        for (const auto& code : languageCodes) {
+        for (const auto& [share, code] : byShare) {
             const QString name = natives[code].toObject()["common"].toString();
             if (name.isEmpty()) continue;
             cells["Mistne"] = nearestCp1250(name).value_or(QString());
             break;
         }
         if (auto m = pick(states, cca3, "Mistne")) cells["Mistne"] = *m;
-        const double area = c["area"].toDouble();
+        const double area = c["area"].toDouble() > 0 ? c["area"].toDouble() : rc["area"].toDouble();
         if (area > 0) cells["Rozloha"] = QString::number(area, 'g', 12);
-        const QJsonObject info = territoryInfo[cca2].toObject();
-        const double population = info["_population"].toString().toDouble();
-        const double gdp = info["_gdp"].toString().toDouble();
+        if (auto a = pick(states, cca3, "Rozloha")) cells["Rozloha"] = *a;
+        // Population: the official figures of the country list of 2025 where they are sound,
+        // CLDR's older estimates otherwise; a census we trust more in the fact table.
+        double population = chosenPopulation(rc["population"].toDouble(), info["_population"].toString().toDouble());
+        if (auto p = pick(states, cca3, "Obyvatel")) population = p->toDouble();
         if (population > 0) cells["Obyvatel"] = QString::number(population, 'f', 0);
-        if (population >= 1000 && gdp > 0) cells["HDP"] = QString::number(std::round(gdp / population), 'f', 0);
-        if (independence.count(english)) cells["Rok"] = QString::number(independence[english]);
+        // GDP per inhabitant: CLDR's GDP over that population, unless CLDR's figure is only
+        // the sovereign's or a neighbour's per-head figure carried over (the Vatican's is Italy's).
+        const double gdp = info["_gdp"].toString().toDouble();
+        const QString sovereign = pick(states, cca3, "Suveren").value_or(rc["sovereignState"].toString());
+        std::vector<double> related;  // larger countries whose figure it might carry
+        QStringList relatedCodes = {sovereign};
+        for (const auto& b : c["borders"].toArray()) relatedCodes << b.toString();
+        for (const auto& code : relatedCodes)
+            if (code != cca3 && estimatePopulation[code] > estimatePopulation[cca3]) related.push_back(estimatePerHead[code]);
+        const bool copied = copiedFigure(estimatePerHead[cca3], related);
+        if (copied) log << cca3 << ": GDP per inhabitant is another country's, left out\n";
+        if (population >= 1000 && gdp > 0 && !copied) cells["HDP"] = QString::number(std::round(gdp / population), 'f', 0);
+        if (auto h = pick(states, cca3, "HDP")) cells["HDP"] = *h;
+        if (independence.count(cca3)) cells["Rok"] = QString::number(independence.at(cca3).first.toInt());
         if (auto r = pick(states, cca3, "Rok")) cells["Rok"] = *r;
-        QStringList languages;
-        for (const auto& code : languageCodes) {
-            const QString name = languageName(code);
-            if (!name.isEmpty() && languages.size() < 3) languages << name;
-        }
-        cells["Jazyk"] = pick(states, cca3, "Jazyk").value_or(languages.join(", "));
+        cells["Jazyk"] = pick(states, cca3, "Jazyk").value_or(mainLanguages(languages).join(", "));
+        // Currencies in force on the reference day; the country list's where CLDR has none.
+        std::vector<CurrencySpan> spans;
+        for (const auto& entry : currencyRegions[cca2].toArray())
+            for (const auto& code : entry.toObject().keys()) {
+                const QJsonObject span = entry.toObject()[code].toObject();
+                spans.push_back({code, QDate::fromString(span["_from"].toString(), Qt::ISODate),
+                                 QDate::fromString(span["_to"].toString(), Qt::ISODate), span["_tender"].toString() != "false"});
+            }
+        QStringList currencyCodes = currenciesInForce(spans, cca2, referenceDay());
+        if (spans.empty()) currencyCodes = c["currencies"].toObject().keys();
         QStringList currencies;
-        const QJsonObject currencyList = c["currencies"].toObject();
-        for (const auto& key : currencyList.keys()) {
-            const QString name = currencyNames[key].toObject()["displayName"].toString();
+        for (const auto& code : currencyCodes) {
+            const QString name = pick(currencyWords, code, "cesky").value_or(currencyNames[code].toObject()["displayName"].toString());
             if (!name.isEmpty() && fitsCp1250(name) && currencies.size() < 2) currencies << name;
         }
         cells["Mena"] = currencies.join(", ");
@@ -254,27 +329,18 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
         if (auto n = pick(states, cca3, "Net")) cells["Net"] = *n;
         cells["Telefon"] = telephoneOf(c["idd"].toObject());
         if (auto t = pick(states, cca3, "Telefon")) cells["Telefon"] = *t;
-        const QJsonObject rc = rest.count(cca3) ? rest[cca3] : QJsonObject{};
         const QJsonArray signs = rc["car"].toObject()["signs"].toArray();
         if (!signs.isEmpty()) cells["MPZ"] = signs[0].toString();
         if (auto m = pick(states, cca3, "MPZ")) cells["MPZ"] = *m;
-        // The strongest religion that has a Czech word; "other", "unanswered" and the like have none.
-        double best = -1;
-        const QJsonArray religionList = rc["religion"].toArray();
-        for (const auto& r : religionList) {
-            const QJsonObject o = r.toObject();
-            const auto czech = pick(religions, o["name"].toString().toLower(), "cesky");
-            if (czech && o["percentage"].toDouble() > best) {
-                best = o["percentage"].toDouble();
-                cells["Verici"] = *czech;
-            }
-        }
-        if (cells["Verici"].isEmpty() && religionByName.count(english))
-            cells["Verici"] = pick(religions, religionByName[english].toLower(), "cesky").value_or(QString());
-        if (!c["independent"].toBool()) {
-            const QString sovereign = rc["sovereignState"].toString();
+        // The prevailing faith from the shares of the country list, else country-json's one word.
+        std::vector<FaithShare> shares;
+        for (const auto& r : rc["religion"].toArray())
+            shares.push_back({r.toObject()["name"].toString(), r.toObject()["percentage"].toDouble()});
+        std::optional<QString> faith = prevailingFaith(shares, religions);
+        if (!faith && religionByCode.count(cca3)) faith = faithWord(religionByCode.at(cca3).first.toString(), religions);
+        cells["Verici"] = pick(states, cca3, "Verici").value_or(faith.value_or(QString()));
+        if (!c["independent"].toBool())
             if (auto g = pick(sovereigns, sovereign, "genitiv")) cells["Separ"] = "území " + *g;
-        }
         if (auto s = pick(states, cca3, "Separ")) cells["Separ"] = *s;
         const QString svg = in.npm + "/flag-icons/flags/4x3/" + cca2.toLower() + ".svg";
         const QImage flag = renderSvg(svg, QSize(32, 24));

@@ -417,10 +417,7 @@
 26101 Drásov
 26101 Dubenec
 26101 Dubno
-26101 Døíteò
 26101 Hluboš
-26101 Horní Pìna
-26101 Horní Vltavice
 26101 Háje
 26101 Lhota u Pøíbramì
 26101 Narysov
@@ -429,11 +426,9 @@
 26101 Podlesí
 26101 Pøíbram
 26101 Suchodol
-26101 Sudomìøice u Bechynì
 26101 Sádek
 26101 Trhové Dušníky
 26101 Višòová
-26101 imutice
 26202 Dobøíš
 26202 Stará Hu
 26203 Bojanovice
