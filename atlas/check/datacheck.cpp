@@ -1,6 +1,8 @@
 #include "datacheck.h"
 
 #include "cp1250.h"
+#include "factcheck.h"
+#include "tablelines.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,40 +26,6 @@ std::string upperAscii(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
-}
-
-std::vector<std::string> splitCells(const std::string& line) {
-    std::vector<std::string> cells;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t p = line.find(';', start);
-        cells.push_back(line.substr(start, p == std::string::npos ? std::string::npos : p - start));
-        if (p == std::string::npos) break;
-        start = p + 1;
-    }
-    return cells;
-}
-
-// Lines as the program reads them: split at LF, a CR before it dropped; a final LF ends the
-// last line and adds none.
-std::vector<std::string> readLines(const QString& path, bool* ok) {
-    QFile file(path);
-    std::vector<std::string> lines;
-    *ok = file.open(QIODevice::ReadOnly);
-    if (!*ok) return lines;
-    const QByteArray data = file.readAll();
-    std::string current;
-    for (char c : data) {
-        if (c == '\n') {
-            if (!current.empty() && current.back() == '\r') current.pop_back();
-            lines.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    if (!current.empty()) lines.push_back(current);
-    return lines;
 }
 
 bool decodes(const std::string& bytes) {
@@ -345,6 +313,9 @@ AtlasReport checkAtlas(const QString& path, const CheckOptions& options) {
                                    .arg(fromCp1250(name)).arg(maps.size()).arg(maps.join(", "));
     if (states > 0 && withFlag < options.minFlagShare * states)
         report.problems << QString("flags for %1 of %2 states only").arg(withFlag).arg(states);
+    QStringList maps;
+    for (const auto& file : bitmaps) maps << file.left(file.size() - 4);
+    checkFacts(path, maps, report.problems);
     checkPostalList(folder, report.problems);
     return report;
 }

@@ -41,10 +41,10 @@ struct Fixture {
         fillRect(1, 1, 3, 5, 1);    // Alfa
         fillRect(5, 1, 2, 5, 1);    // Alfa, second piece
         fillRect(8, 1, 5, 5, 1);    // Beta
-        table = "Cislo;Nazev;Patri;X;Y;Rozloha;SPZ;SPZ1\r\n"
-                "1;Alfa;0;2;3;10;A;B\r\n"
+        table = "Cislo;Nazev;Patri;X;Y;Rozloha;SPZ;SPZ1;HDP;Separ;Jazyk;Verici;Mena\r\n"
+                "1;Alfa;0;2;3;10;A;B;1200;;alfsky;krestane;tolar\r\n"
                 "2;Alfa;1;5;3\r\n"
-                "3;Beta;0;10;3;20;C\r\n";
+                "3;Beta;0;10;3;20;C;;3400;;betsky;muslimove;dinar\r\n";
         districtTable = "Cislo;Nazev;Patri;X;Y;PSC;PSC1a;PSC1b\r\n"
                         "1;Alfa;0;2;3;;11000;11000\r\n"
                         "2;Alfa;1;5;3\r\n"
@@ -102,6 +102,13 @@ void replace(std::string& text, const std::string& from, const std::string& to) 
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.rule; }
 
+TEST(DataCheck, AsksNoFaithLanguageOrCurrencyOfATerritory) {
+    Fixture fixture;
+    replace(fixture.table, ";;betsky;muslimove;dinar", ";uzemi Alfy;;;");
+    const AtlasReport report = checkFixture(fixture);
+    EXPECT_TRUE(report.ok()) << report.problems.join("\n").toStdString();
+}
+
 class DataCheckRule : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(DataCheckRule, FailsOnItsFault) {
@@ -154,6 +161,16 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"a state on two world maps",
                    [](Fixture& f) { f.secondWorldMap = QString::fromUtf8("08 Zkouška"); f.flags = {"Alfa", "Beta"}; },
                    "world maps"},
+        BrokenCase{"a further area of a district that lost its parent",
+                   [](Fixture& f) { replace(f.districtTable, "2;Alfa;1;5;3", "2;Alfa;0;5;3"); }, "Alfa is named twice at the top level"},
+        BrokenCase{"a state without a faith",
+                   [](Fixture& f) { replace(f.table, ";betsky;muslimove;dinar", ";betsky;;dinar"); }, "the state Beta has no Verici"},
+        BrokenCase{"a state without a language",
+                   [](Fixture& f) { replace(f.table, ";betsky;muslimove;dinar", ";;muslimove;dinar"); }, "the state Beta has no Jazyk"},
+        BrokenCase{"a state without a currency",
+                   [](Fixture& f) { replace(f.table, ";betsky;muslimove;dinar", ";betsky;muslimove;"); }, "the state Beta has no Mena"},
+        BrokenCase{"a state with another state's HDP",
+                   [](Fixture& f) { replace(f.table, ";3400;", ";1200;"); }, "Alfa, Beta share the HDP 1200"},
         BrokenCase{"text that is not Windows-1250",
                    [](Fixture& f) { replace(f.table, "3;Beta", "3;Be\x81ta"); }, "not Windows-1250"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return testName(info.param.rule); });
