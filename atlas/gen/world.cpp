@@ -287,13 +287,13 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
         const double area = c["area"].toDouble() > 0 ? c["area"].toDouble() : rc["area"].toDouble();
         if (area > 0) cells["Rozloha"] = QString::number(area, 'g', 12);
         if (auto a = pick(states, cca3, "Rozloha")) cells["Rozloha"] = *a;
-        // Population: the official figures of the country list of 2025 where they are sound,
-        // CLDR's older estimates otherwise; a census we trust more in the fact table.
+        // Population: restcountries' recent official figures where they are sound, CLDR's older
+        // estimates otherwise; the fact table's census where both miss.
         double population = chosenPopulation(rc["population"].toDouble(), info["_population"].toString().toDouble());
         if (auto p = pick(states, cca3, "Obyvatel")) population = p->toDouble();
         if (population > 0) cells["Obyvatel"] = QString::number(population, 'f', 0);
-        // GDP per inhabitant: CLDR's GDP over that population, unless CLDR's figure is only
-        // the sovereign's or a neighbour's per-head figure carried over (the Vatican's is Italy's).
+        // GDP per inhabitant: CLDR's GDP over that population, unless CLDR's figure is only its
+        // sovereign's or a larger neighbour's per-head figure carried over (the Vatican's is Italy's).
         const double gdp = info["_gdp"].toString().toDouble();
         const QString sovereign = pick(states, cca3, "Suveren").value_or(rc["sovereignState"].toString());
         std::vector<double> related;  // larger countries whose figure it might carry
@@ -332,7 +332,7 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
         const QJsonArray signs = rc["car"].toObject()["signs"].toArray();
         if (!signs.isEmpty()) cells["MPZ"] = signs[0].toString();
         if (auto m = pick(states, cca3, "MPZ")) cells["MPZ"] = *m;
-        // The prevailing faith from the shares of the country list, else country-json's one word.
+        // The prevailing faith from restcountries' shares, else country-json's one word.
         std::vector<FaithShare> shares;
         for (const auto& r : rc["religion"].toArray())
             shares.push_back({r.toObject()["name"].toString(), r.toObject()["percentage"].toDouble()});
