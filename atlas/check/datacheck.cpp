@@ -3,6 +3,9 @@
 #include "cp1250.h"
 #include "factcheck.h"
 #include "tablelines.h"
+#include "facts.h"
+#include "families.h"
+#include "mapframe.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +13,7 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 
 namespace atlas {
@@ -62,6 +66,7 @@ public:
 
     MapReport run(std::vector<std::string>* topLevelNames) {
         report_.map = map_;
+        for (const auto& p : familyNameProblems(map_)) problem(p);
         checkBitmap();
         checkTable();
         if (!image_.isNull() && !records_.empty()) checkAreas();
@@ -86,6 +91,11 @@ private:
             problem("bitmap does not read");
             return;
         }
+        report_.width = image_.width();
+        report_.height = image_.height();
+        if (image_.width() > kMaxMapWidth || image_.height() > kMaxMapHeight)
+            problem(QString("the bitmap is %1 x %2 pixels, more than %3 x %4 (a Full HD screen at zoom 1)")
+                        .arg(image_.width()).arg(image_.height()).arg(kMaxMapWidth).arg(kMaxMapHeight));
         image_ = image_.convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < image_.height(); ++y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
@@ -140,8 +150,10 @@ private:
             records_.push_back(r);
             for (std::size_t k = 1; k < cells.size() && k < row.size(); ++k)
                 if (!row[k].empty()) ++report_.filled[cells[k]];
+            if (r.parent == 0) topLevel_.push_back(row);
         }
         report_.records = static_cast<int>(records_.size());
+        checkFacts(header);
         // Parents precede their parts, and a record's parts follow it without a record of
         // another family between them, so that the forward walks meet them all.
         for (const auto& r : records_) {
@@ -155,6 +167,42 @@ private:
                     problem(QString("record %1 stands between record %2 and its part %3").arg(q).arg(r.parent).arg(r.number));
                     break;
                 }
+        }
+    }
+
+    // A cell counts as filled when it holds text, or for a numeric column a number above zero.
+    static bool filled(const std::string& column, const std::string& cell) {
+        static const std::set<std::string> numeric = {"ROZLOHA", "OBYVATEL", "HDP", "PRIPOJENI"};
+        if (!numeric.count(upperAscii(column))) return !cell.empty();
+        bool ok = false;
+        const double value = QString::fromStdString(cell).toDouble(&ok);
+        return ok && value > 0;
+    }
+
+    void checkFacts(const std::string& header) {
+        report_.regions = static_cast<int>(topLevel_.size());
+        const auto cellOf = [&](const std::vector<std::string>& row, const std::string& column) {
+            const int at = lookupColumn(header, column);
+            return at > 0 && at < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(at)] : std::string();
+        };
+        for (const auto& column : cardColumns(map_)) {
+            int count = 0;
+            for (const auto& row : topLevel_) count += filled(column, cellOf(row, column));
+            report_.cardShares.push_back({column, topLevel_.empty() ? 0 : qRound(100.0 * count / topLevel_.size())});
+        }
+        for (const auto& column : requiredColumns(map_)) {
+            QStringList missing;
+            for (const auto& row : topLevel_)
+                if (!filled(column, cellOf(row, column))) missing << fromCp1250(cellOf(row, "Nazev"));
+            if (!missing.isEmpty())
+                problem(QString("column %1 is empty for %2 of %3 regions: %4")
+                            .arg(column.c_str()).arg(missing.size()).arg(topLevel_.size()).arg(missing.mid(0, 5).join(", ")));
+        }
+        for (const auto& row : topLevel_) {
+            const std::string cell = cellOf(row, "Obyvatel");
+            if (!filled("Obyvatel", cell)) continue;
+            report_.population += QString::fromStdString(cell).toDouble();
+            ++report_.populated;
         }
     }
 
@@ -197,6 +245,11 @@ private:
         report_.areas = count;
         std::vector<const Record*> claimedBy(static_cast<std::size_t>(count), nullptr);
         for (const auto& r : records_) {
+            // A region too small to draw gets a disc: a top-level region without an area of
+            // its own could never be clicked.
+            if (r.x == -1 && r.parent == 0)
+                problem(QString("record %1 (%2) is a region without an area: it cannot be clicked")
+                            .arg(r.number).arg(fromCp1250(r.name)));
             if (r.x == -1) continue;
             if (r.x < 0 || r.y < 0 || r.x >= w || r.y >= h || !silver(r.x, r.y)) {
                 problem(QString("the seed point %1,%2 of record %3 (%4) is not on silver")
@@ -239,6 +292,7 @@ private:
     MapReport report_;
     QImage image_;
     std::vector<Record> records_;
+    std::vector<std::vector<std::string>> topLevel_;  // the cells of the top-level records
     int states_ = 0, statesWithFlag_ = 0;
 };
 
@@ -284,10 +338,40 @@ int lookupColumn(const std::string& header, const std::string& name) {
 
 QString MapReport::summary() const {
     QStringList cells;
-    for (const auto& [column, count] : filled) cells << QString("%1 %2").arg(fromCp1250(column)).arg(count);
-    return QString("%1: %2 records, %3 areas, %4 flags; filled: %5")
-        .arg(map).arg(records).arg(areas).arg(flags).arg(cells.join(", "));
+    for (const auto& [column, share] : cardShares) cells << QString("%1 %2 %").arg(column.c_str()).arg(share);
+    return QString("%1: %2 x %3 pixels, %4 records, %5 regions, %6 areas, %7 flags; card filled: %8")
+        .arg(map).arg(width).arg(height).arg(records).arg(regions).arg(areas).arg(flags).arg(cells.join(", "));
 }
+
+namespace {
+
+// Every row of a population table found its region when the map has as many populated regions
+// as the table has rows, with the same total.
+void checkPopulationTables(const QString& sources, const std::vector<MapReport>& maps, QStringList& problems) {
+    for (const auto& t : populationTables()) {
+        const auto map = std::find_if(maps.begin(), maps.end(), [&](const MapReport& m) { return m.map.left(2) == t.code; });
+        if (map == maps.end()) continue;  // a folder without that map: nothing to join
+        double sum = 0;
+        int rows = 0;
+        try {
+            for (const auto& row : readTable(sources + "/" + t.table, ',')) {
+                const auto it = row.find(t.column);
+                sum += it == row.end() ? 0 : it->second.toDouble();
+                ++rows;
+            }
+        } catch (const std::exception& e) {
+            problems << QString::fromStdString(e.what());
+            continue;
+        }
+        if (rows != map->populated || std::abs(sum - map->population) > 0.5)
+            problems << QString("%1: %2 rows of %3 (%4 inhabitants) against %5 populated regions (%6 inhabitants): "
+                                "a row found no region or a region no row")
+                            .arg(map->map).arg(rows).arg(t.table).arg(sum, 0, 'f', 0).arg(map->populated)
+                            .arg(map->population, 0, 'f', 0);
+    }
+}
+
+}  // namespace
 
 AtlasReport checkAtlas(const QString& path, const CheckOptions& options) {
     AtlasReport report;
@@ -317,6 +401,7 @@ AtlasReport checkAtlas(const QString& path, const CheckOptions& options) {
     for (const auto& file : bitmaps) maps << file.left(file.size() - 4);
     checkFacts(path, maps, report.problems);
     checkPostalList(folder, report.problems);
+    if (!options.sources.isEmpty()) checkPopulationTables(options.sources, report.maps, report.problems);
     return report;
 }
 

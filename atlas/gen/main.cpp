@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     try {
         QDir().mkpath(out);
         atlas::buildStartPicture(in, out);
+        atlas::buildOstrava(in, out, log);
+        atlas::buildMoravia(in, out, log);
         atlas::buildCzech(in, out, log);
         atlas::buildSlovak(in, out, log);
         atlas::buildPolish(in, out, log);

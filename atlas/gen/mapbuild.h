@@ -19,6 +19,7 @@ struct RegionDef {
     RegionShape shape;
     std::map<QString, QString> cells;     // further columns of its record
     QImage flag;                          // written as the region's flag when not null
+    QString code;                         // the sources' code of the unit, for joining tables; not written
 };
 
 enum class FlagFormat { Icon, Bitmap };

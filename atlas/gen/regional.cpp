@@ -1,12 +1,12 @@
 #include "cp1250.h"
 #include "facts.h"
+#include "mapframe.h"
+#include "population.h"
 #include "postal.h"
 #include "sources.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -18,27 +18,6 @@ namespace atlas {
 namespace {
 
 QString area(const MultiPolygon& shape) { return QString::number(areaKm2(shape), 'f', 0); }
-
-void sortByName(std::vector<RegionDef>& regions) {
-    QCollator collator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    std::stable_sort(regions.begin(), regions.end(),
-                     [&](const RegionDef& a, const RegionDef& b) { return collator.compare(a.name, b.name) < 0; });
-}
-
-// A frame that fits the given shapes with a small margin.
-Frame frameAround(const std::vector<RegionDef>& regions, double lon0, double lat0, int width) {
-    double lonMin = 1e9, lonMax = -1e9, latMin = 1e9, latMax = -1e9;
-    for (const auto& r : regions)
-        for (const auto& polygon : r.shape.shape)
-            for (const auto& p : polygon.rings.empty() ? Ring{} : polygon.rings[0]) {
-                lonMin = std::min(lonMin, p.lon);
-                lonMax = std::max(lonMax, p.lon);
-                latMin = std::min(latMin, p.lat);
-                latMax = std::max(latMax, p.lat);
-            }
-    const double mLon = (lonMax - lonMin) * 0.03, mLat = (latMax - latMin) * 0.04;
-    return Frame(Projection(lon0, lat0), lonMin - mLon, lonMax + mLon, latMin - mLat, latMax + mLat, width);
-}
 
 // The two Slovak sources spell a few names differently ("Košice - okolie", "Topolčany").
 QString matchKey(const QString& name) { return nameKey(name); }
@@ -104,8 +83,10 @@ void buildCzech(const Inputs& in, const QString& out, QTextStream& log) {
         r.cells = {{"Rozloha", area(f.shape)}, {"Anglicky", required(facts->second, "anglicky", "kraje-cz.csv")},
                    {"RZ", required(facts->second, "rz", "kraje-cz.csv")}, {"Rok", required(facts->second, "rok", "kraje-cz.csv")},
                    {"Separ", "kraj České republiky"}};
+        r.code = code;
         kraje.push_back(std::move(r));
     }
+    addPopulation(in.sources, "cz/kraje-population.csv", "nuts3_code", "population_mean", kraje);
     sortByName(kraje);
     {
         MapDef map{"03 Česko kraje", frameAround(kraje, 15.5, 49.8, 1000),
@@ -135,6 +116,7 @@ void buildCzech(const Inputs& in, const QString& out, QTextStream& log) {
     for (const auto& f : okresyShapes) {
         RegionDef r;
         r.name = f.properties["NAZ_LAU1"].toString();
+        r.code = f.properties["KOD_LAU1"].toString();
         r.shape.shape = f.shape;
         const auto facts = okresFacts.find(r.name);
         r.cells = {{"Rozloha", area(f.shape)}, {"Kraj", f.properties["NAZ_CZNUTS3"].toString()},
@@ -147,6 +129,7 @@ void buildCzech(const Inputs& in, const QString& out, QTextStream& log) {
         }
         okresy.push_back(std::move(r));
     }
+    addPopulation(in.sources, "cz/okresy-population.csv", "lau1_code", "population_mean", okresy);
     sortByName(okresy);
     MapDef map{"04 Česko okresy", frameAround(okresy, 15.5, 49.8, 1200), columns, okresy, context, {}, FlagFormat::Icon};
     logSummary(log, map.name, buildMap(map, out));
@@ -177,6 +160,7 @@ void buildSlovak(const Inputs& in, const QString& out, QTextStream& log) {
         RegionDef r;
         r.name = f.properties["name"].toString();
         if (r.name.startsWith("okres ")) r.name = r.name.mid(6);
+        r.code = f.properties["code"].toString();
         r.shape.shape = f.shape;
         const auto d = districts.find(matchKey(r.name));
         if (d == districts.end()) {
@@ -190,6 +174,7 @@ void buildSlovak(const Inputs& in, const QString& out, QTextStream& log) {
         r.cells["Rozloha"] = area(f.shape);
         okresy.push_back(std::move(r));
     }
+    addPopulation(in.sources, "sk/okresy-population.csv", "lau1_code", "population", okresy);
     sortByName(okresy);
     MapDef map{"05 Slovensko okresy", frameAround(okresy, 19.5, 48.7, 1400),
                {"Nazev", "Patri", "X", "Y", "Rozloha", "Obyvatel", "Kraj", "Mistne", "Anglicky", "SPZ", "SPZ1", "SPZ2"},
@@ -213,11 +198,14 @@ void buildPolish(const Inputs& in, const QString& out, QTextStream& log) {
                    {"Sidlo", required(row->second, "sidlo", "vojvodstvi-pl.csv")},
                    {"RZ", required(row->second, "rz", "vojvodstvi-pl.csv")},
                    {"Rok", "1999"}, {"Separ", "vojvodství Polska"}};
+        r.code = code;
         regions.push_back(std::move(r));
     }
+    addPopulation(in.sources, "pl/wojewodztwa-population.csv", "teryt", "population_approx", regions);
+    addPolishGdp(in.sources, regions);
     sortByName(regions);
     MapDef map{"06 Polsko", frameAround(regions, 19.4, 52, 900),
-               {"Nazev", "Patri", "X", "Y", "Rozloha", "Obyvatel", "Rok", "Separ", "Sidlo", "Mistne", "Anglicky", "RZ"},
+               {"Nazev", "Patri", "X", "Y", "Rozloha", "Obyvatel", "Rok", "HDP", "Separ", "Sidlo", "Mistne", "Anglicky", "RZ"},
                regions, contextExcept(world, {"POL"}), {}, FlagFormat::Bitmap};
     logSummary(log, map.name, buildMap(map, out));
 }

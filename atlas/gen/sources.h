@@ -21,6 +21,8 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log);
 void buildCzech(const Inputs& in, const QString& out, QTextStream& log);
 void buildSlovak(const Inputs& in, const QString& out, QTextStream& log);
 void buildPolish(const Inputs& in, const QString& out, QTextStream& log);
+void buildOstrava(const Inputs& in, const QString& out, QTextStream& log);
+void buildMoravia(const Inputs& in, const QString& out, QTextStream& log);
 void buildStartPicture(const Inputs& in, const QString& out);
 void logSummary(QTextStream& log, const QString& map, const MapSummary& summary);
 

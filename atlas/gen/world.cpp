@@ -1,4 +1,5 @@
 #include "cp1250.h"
+#include "mapframe.h"
 #include "facts.h"
 #include "sources.h"
 #include "worldfacts.h"
@@ -99,7 +100,9 @@ Frame fittedFrame(const Continent& c, const std::vector<RegionDef>& regions) {
                 for (const auto& p : unwrapRing(polygon.rings[0], c.lon0)) take(p);
     }
     const double mx = (xMax - xMin) * 0.02, my = (yMax - yMin) * 0.02;
-    return Frame(projection, xMin - mx, xMax + mx, yMin - my, yMax + my, c.width, true);
+    return frameWithin([&](int width) {
+        return Frame(projection, xMin - mx, xMax + mx, yMin - my, yMax + my, width, true);
+    }, c.width);
 }
 
 }  // namespace

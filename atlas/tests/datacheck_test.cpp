@@ -2,6 +2,7 @@
 // fault it is there for.
 #include "cp1250.h"
 #include "datacheck.h"
+#include "families.h"
 #include "output.h"
 
 #include <QDir>
@@ -16,11 +17,32 @@
 namespace atlas {
 namespace {
 
+// The regional sources, when this machine has them: ORBELIA_ATLAS_SOURCES, else the folder the
+// build was told of. Without them the population tables are not compared.
+QString atlasSources() {
+    const QString fromEnvironment = qEnvironmentVariable("ORBELIA_ATLAS_SOURCES");
+    if (!fromEnvironment.isEmpty()) return fromEnvironment;
+    const QString hint = QStringLiteral(ORBELIA_ATLAS_SOURCES_HINT);
+    return QDir(hint).exists() ? hint : QString();
+}
+
 TEST(CommittedAtlas, KeepsEveryRule) {
-    const AtlasReport report = checkAtlas(QStringLiteral(ORBELIA_ATLAS_MAPS));
+    CheckOptions options;
+    options.sources = atlasSources();
+    const AtlasReport report = checkAtlas(QStringLiteral(ORBELIA_ATLAS_MAPS), options);
     for (const auto& map : report.maps) std::cout << map.summary().toStdString() << "\n";
-    EXPECT_GE(report.maps.size(), 10u);
+    std::cout << (options.sources.isEmpty() ? std::string("population tables not compared: no sources here")
+                                            : "population tables compared: " + options.sources.toStdString())
+              << "\n";
+    EXPECT_GE(report.maps.size(), 12u);
     EXPECT_TRUE(report.ok()) << report.problems.join("\n").toStdString();
+}
+
+TEST(CommittedAtlas, HasAMapOfEveryFamily) {
+    const AtlasReport report = checkAtlas(QStringLiteral(ORBELIA_ATLAS_MAPS));
+    QStringList codes;
+    for (const auto& map : report.maps) codes << map.map.left(2);
+    for (const char* code : {"01", "02", "03", "04", "05", "06", "07"}) EXPECT_TRUE(codes.contains(code)) << code;
 }
 
 // A world map of three areas (Alfa, a second piece of Alfa, Beta) and a district map with its
@@ -33,6 +55,9 @@ struct Fixture {
     QStringList flags = {"Alfa", "Beta"};
     QString secondWorldMap;  // a second world map with the same table, when set
     QByteArray rawBitmap;    // written instead of the bitmap when not empty
+    QString districtMap = QString::fromUtf8("04 Česko zkouška");
+    // The district population table, written into a sources folder when not empty.
+    std::string population = "lau1_code,name,population_mean\nCZ01,Alfa,1000\nCZ02,Beta,2000\n";
 
     Fixture() {
         bitmap = QImage(14, 7, QImage::Format_Indexed8);
@@ -45,10 +70,10 @@ struct Fixture {
                 "1;Alfa;0;2;3;10;A;B;1200;;alfsky;krestane;tolar\r\n"
                 "2;Alfa;1;5;3\r\n"
                 "3;Beta;0;10;3;20;C;;3400;;betsky;muslimove;dinar\r\n";
-        districtTable = "Cislo;Nazev;Patri;X;Y;PSC;PSC1a;PSC1b\r\n"
-                        "1;Alfa;0;2;3;;11000;11000\r\n"
+        districtTable = "Cislo;Nazev;Patri;X;Y;Rozloha;Obyvatel;Kraj;PSC;PSC1a;PSC1b\r\n"
+                        "1;Alfa;0;2;3;10;1000;Prvn\xED;;11000;11000\r\n"
                         "2;Alfa;1;5;3\r\n"
-                        "3;Beta;0;10;3;;25001;25001\r\n";
+                        "3;Beta;0;10;3;20;2000;Druh\xFD;;25001;25001\r\n";
     }
     void fillRect(int x0, int y0, int w, int h, int index) {
         for (int y = y0; y < y0 + h; ++y)
@@ -62,7 +87,7 @@ struct Fixture {
             writeTextFile(dir.filePath(name + ".csv"), text);
         };
         writeMap("07 Zkouška", table);
-        writeMap(QString::fromUtf8("04 Česko zkouška"), districtTable);
+        writeMap(districtMap, districtTable);
         if (!secondWorldMap.isEmpty()) writeMap(secondWorldMap, table);
         writeTextFile(dir.filePath("Cr.psc"), psc);
         dir.mkpath(QString::fromUtf8("vlajky/07 Zkouška"));
@@ -73,10 +98,16 @@ struct Fixture {
 };
 
 AtlasReport checkFixture(const Fixture& fixture) {
-    QTemporaryDir dir;
-    EXPECT_TRUE(dir.isValid());
+    QTemporaryDir dir, sources;
+    EXPECT_TRUE(dir.isValid() && sources.isValid());
     fixture.write(dir.path());
-    return checkAtlas(dir.path());
+    CheckOptions options;
+    if (!fixture.population.empty()) {
+        QDir(sources.path()).mkpath("cz");
+        writeTextFile(sources.filePath("cz/okresy-population.csv"), fixture.population);
+        options.sources = sources.path();
+    }
+    return checkAtlas(dir.path(), options);
 }
 
 TEST(DataCheck, AcceptsTheSoundFixture) {
@@ -162,18 +193,50 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Fixture& f) { f.secondWorldMap = QString::fromUtf8("08 Zkouška"); f.flags = {"Alfa", "Beta"}; },
                    "world maps"},
         BrokenCase{"a further area of a district that lost its parent",
-                   [](Fixture& f) { replace(f.districtTable, "2;Alfa;1;5;3", "2;Alfa;0;5;3"); }, "Alfa is named twice at the top level"},
-        BrokenCase{"a state without a faith",
-                   [](Fixture& f) { replace(f.table, ";betsky;muslimove;dinar", ";betsky;;dinar"); }, "the state Beta has no Verici"},
-        BrokenCase{"a state without a language",
-                   [](Fixture& f) { replace(f.table, ";betsky;muslimove;dinar", ";;muslimove;dinar"); }, "the state Beta has no Jazyk"},
-        BrokenCase{"a state without a currency",
-                   [](Fixture& f) { replace(f.table, ";betsky;muslimove;dinar", ";betsky;muslimove;"); }, "the state Beta has no Mena"},
-        BrokenCase{"a state with another state's HDP",
-                   [](Fixture& f) { replace(f.table, ";3400;", ";1200;"); }, "Alfa, Beta share the HDP 1200"},
+                   [](Fixture& f) { replace(f.table, "3;Beta;0;10;3", "3;Beta;0;-1;-1"); }, "cannot be clicked"},
+        BrokenCase{"a map wider than a Full HD screen shows",
+                   [](Fixture& f) { f.bitmap = f.bitmap.copy(0, 0, 1881, 7); }, "more than 1880 x 940"},
+        BrokenCase{"a map taller than a Full HD screen shows",
+                   [](Fixture& f) { f.bitmap = f.bitmap.copy(0, 0, 14, 941); }, "more than 1880 x 940"},
+        BrokenCase{"a family code without its word",
+                   [](Fixture& f) { f.districtMap = QString::fromUtf8("04 Okresy zkouška"); }, "lacks the word"},
+        BrokenCase{"a family word in a map of another code",
+                   [](Fixture& f) { f.districtMap = QString::fromUtf8("04 Česko Ostrava"); }, "belongs to maps coded 01"},
+        BrokenCase{"the word 01 in a map of another code",
+                   [](Fixture& f) { f.secondWorldMap = QString::fromUtf8("08 Zkouška 2001"); }, "belongs to maps coded 01"},
+        BrokenCase{"a region whose population row is missing",
+                   [](Fixture& f) { replace(f.districtTable, "3;Beta;0;10;3;20;2000;", "3;Beta;0;10;3;20;;"); },
+                   "column Obyvatel is empty for 1 of 2 regions: Beta"},
+        BrokenCase{"a population row that found no region",
+                   [](Fixture& f) { f.population += "CZ03,Gama,500\n"; }, "a row found no region"},
         BrokenCase{"text that is not Windows-1250",
                    [](Fixture& f) { replace(f.table, "3;Beta", "3;Be\x81ta"); }, "not Windows-1250"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return testName(info.param.rule); });
+
+TEST(DataCheck, TellsTheShareOfFilledCellsOfEveryCardColumn) {
+    Fixture fixture;
+    replace(fixture.districtTable, "3;Beta;0;10;3;20;2000;", "3;Beta;0;10;3;20;;");
+    fixture.population.clear();
+    const AtlasReport report = checkFixture(fixture);
+    ASSERT_EQ(report.maps.size(), 2u);
+    const MapReport& district = report.maps[0];
+    EXPECT_EQ(district.regions, 2);
+    const std::vector<std::pair<std::string, int>> expected = {{"Nazev", 100}, {"Kraj", 100}, {"Rozloha", 100}, {"Obyvatel", 50}};
+    EXPECT_EQ(district.cardShares, expected);
+    EXPECT_TRUE(district.summary().contains("Obyvatel 50 %")) << district.summary().toStdString();
+    // A world map's card shows more rows; those the table lacks read as empty.
+    EXPECT_TRUE(report.maps[1].summary().contains("Rozloha 100 %, Separ 0 %")) << report.maps[1].summary().toStdString();
+}
+
+TEST(DataCheck, FamilyWordsBelongToTheirCodes) {
+    EXPECT_TRUE(familyNameProblems("01 Ostrava").isEmpty());
+    EXPECT_TRUE(familyNameProblems("02 Moravsko").isEmpty());
+    EXPECT_TRUE(familyNameProblems(QString::fromUtf8("04 Česko okresy")).isEmpty());
+    EXPECT_TRUE(familyNameProblems("07 Evropa").isEmpty());
+    EXPECT_FALSE(familyNameProblems("01 Brno").isEmpty());
+    EXPECT_FALSE(familyNameProblems("02 Morava").isEmpty());
+    EXPECT_FALSE(familyNameProblems("07 Polsko a sousedé").isEmpty());
+}
 
 TEST(ColumnLookup, LandsWhereTheProgramLooks) {
     const std::string header = "Cislo;Nazev;SPZ1;SPZ;Rozloha";

@@ -173,7 +173,9 @@ TEST(StartUp, ClosingTheMainWindowEndsTheProgramWhateverElseIsOpen)
     other.show();
     bool timedOut = false;
     QTimer::singleShot(0, &form, [&] { form.close(); });
-    QTimer::singleShot(5000, [&] {
+    // The guard timer dies with the form: left pending, it would fire in a later test's event
+    // loop, write into this finished test's stack and end that loop.
+    QTimer::singleShot(5000, &form, [&] {
         timedOut = true;
         QCoreApplication::exit(1);
     });

@@ -1,0 +1,80 @@
+// "01 Ostrava": the city's boroughs (městské obvody), with the parts of the city each holds and
+// its main postal code; the borders of the ORP units and of Poland around it as context.
+#include "cities.h"
+#include "facts.h"
+#include "mapframe.h"
+#include "sources.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace atlas {
+
+QString mainPostalCode(const QString& borough, const QStringList& parts,
+                       const std::map<QString, std::set<int>>& codesOfPart,
+                       const std::map<int, int>& rowsPerCode) {
+    const auto codesOf = [&](const QString& part) {
+        const auto it = codesOfPart.find(part);
+        return it == codesOfPart.end() ? std::set<int>{} : it->second;
+    };
+    std::set<int> candidates;
+    for (const QString& part : parts)
+        if (borough.startsWith(part)) candidates = codesOf(part);
+    int shared = 0;  // parts that use a candidate, in the case without a namesake part
+    std::map<int, int> partsUsing;
+    if (candidates.empty()) {
+        for (const QString& part : parts)
+            for (int code : codesOf(part)) shared = std::max(shared, ++partsUsing[code]);
+        for (const auto& [code, count] : partsUsing)
+            if (count == shared) candidates.insert(code);
+    }
+    if (candidates.empty()) return {};
+    const auto rows = [&](int code) {
+        const auto it = rowsPerCode.find(code);
+        return it == rowsPerCode.end() ? 0 : it->second;
+    };
+    const int best = *std::min_element(candidates.begin(), candidates.end(), [&](int a, int b) {
+        return std::make_tuple(rows(a), a) < std::make_tuple(rows(b), b);
+    });
+    const QString digits = QString::number(best);
+    return digits.left(3) + " " + digits.mid(3);
+}
+
+void buildOstrava(const Inputs& in, const QString& out, QTextStream& log) {
+    std::map<int, int> rowsPerCode;
+    std::map<QString, std::set<int>> codesOfPart;
+    for (const auto& row : readTable(in.sources + "/cz/psc-list.csv", ',')) {
+        bool ok = false;
+        const int code = row.at("psc").toInt(&ok);
+        if (!ok) continue;
+        ++rowsPerCode[code];
+        if (row.at("nazobce") == "Ostrava") codesOfPart[row.at("nazcobce")].insert(code);
+    }
+
+    std::vector<RegionDef> boroughs;
+    for (const auto& f : readGeoJson(in.sources + "/cz/ostrava-obvody.geojson")) {
+        RegionDef r;
+        r.name = f.properties["nazev_obvodu"].toString();
+        r.code = f.properties["kod_obvodu"].toString();
+        r.shape.shape = f.shape;
+        QStringList parts = f.properties["casti_obce"].toString().split(';', Qt::SkipEmptyParts);
+        for (QString& part : parts) part = part.trimmed();
+        r.cells = {{"Rozloha", QString::number(areaKm2(f.shape), 'f', 2)}, {"Obvod", parts.join(", ")},
+                   {"PSC", mainPostalCode(r.name, parts, codesOfPart, rowsPerCode)}};
+        if (r.cells["PSC"].isEmpty()) log << "no postal code for the borough " << r.name << "\n";
+        boroughs.push_back(std::move(r));
+    }
+    sortByName(boroughs);
+
+    // The sources draw no municipalities around the city: the ORP units are the finest.
+    std::vector<MultiPolygon> context;
+    for (const auto& f : readGeoJson(in.sources + "/cz/orp.geojson")) context.push_back(f.shape);
+    for (auto& shape : contextExcept(worldFeatures(in), {"CZE"})) context.push_back(std::move(shape));
+
+    MapDef map{"01 Ostrava", frameAround(boroughs, 18.25, 49.82, 850),
+               {"Nazev", "Patri", "X", "Y", "Rozloha", "Obyvatel", "Rok", "Obvod", "Pripojeni", "PSC"},
+               boroughs, context, {}, FlagFormat::Bitmap};
+    logSummary(log, map.name, buildMap(map, out));
+}
+
+}  // namespace atlas
