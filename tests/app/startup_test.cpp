@@ -1,5 +1,7 @@
 #include "app/form1.h"
+#include "app/mapimage.h"
 #include "paint/palette.h"
+#include "support/namedpipe.h"
 #include "support/programfolder.h"
 
 #include <QAction>
@@ -149,6 +151,17 @@ TEST(StartUp, ABrokenStartPictureLeavesAPlainClientArea)
     TForm1 form(folder.path());
     EXPECT_TRUE(form.MapBitmap().isNull());
     EXPECT_EQ(form.Mapy1->actions().size(), 1);
+}
+
+TEST(StartUp, AStartPictureThatIsAPipeCountsAsMissing)
+{
+    ProgramFolder folder;
+    NamedPipe pipe(folder.file("Obrazek1.jpg"));
+    folder.writeBmp("m.bmp", 4, 4);
+    TForm1 form(folder.path());
+    EXPECT_TRUE(form.MapBitmap().isNull());
+    EXPECT_EQ(form.Mapy1->actions().size(), 1);
+    EXPECT_FALSE(pipe.opened());
 }
 
 TEST(StartUp, WindowsTenIsReadFromTheProductName)
