@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <chrono>
 #include <sys/stat.h>
@@ -156,6 +155,11 @@ std::optional<TableCache::Identity> TableCache::identityOf(const QString& path)
     id.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     id.inode = static_cast<std::uint64_t>(st.st_ino);
     id.device = static_cast<std::uint64_t>(st.st_dev);
+    // The name itself is the file, and its only name: a change reaches the file through no
+    // other folder.
+    struct stat own {};
+    id.plain = ::lstat(native.constData(), &own) == 0 && S_ISREG(own.st_mode) && own.st_nlink == 1
+               && own.st_ino == st.st_ino && own.st_dev == st.st_dev;
     return id;
 }
 
@@ -182,15 +186,20 @@ const RegionTable* TableCache::find(const QString& path)
 
     // Events already queued are spent; the next change will be reported afresh.
     m_watch.drain();
-    // Watch before reading, so that no change can fall between the read and the watch.
-    const bool watched = (it != m_entries.end() && it->second.watched)
-                         || (m_useWatch && m_watch.watch(QFileInfo(path).absolutePath()));
+    // Watch before reading, so that no change can fall between the read and the watch. The
+    // folder is looked at again every time: it may have been replaced since.
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash == 0 ? QStringLiteral("/") : path.left(slash);
+    const bool folderWatched = m_useWatch && slash >= 0 && m_watch.watch(folder);
 
     const std::optional<Identity> id = identityOf(path);
     if (!id) {
         m_entries.erase(path);
         return nullptr;
     }
+    // The folder's reports cover a file only where the name is the file's one name; the file is
+    // watched itself too, so that a name it gets later in another folder is reported.
+    const bool watched = folderWatched && id->plain && m_watch.watchFile(path);
     // A reported change may have kept size, inode and time: then only the content tells. Without
     // reports, the identity vouches for a copy read when the file was already old.
     const bool trusted = !watched && it != m_entries.end() && it->second.identity == *id

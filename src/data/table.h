@@ -61,9 +61,11 @@ int FindColumn(std::string_view header, std::string_view column);
 // moment gives: the file's identity (size, modification time in nanoseconds, inode) is checked
 // on every call, and a copy read while the file was still young (modified within the last two
 // seconds) is compared against the file's content again, since a rewrite within one tick of the
-// file clock keeps size, inode and time. Where the folder is watched for changes, a copy checked
-// since the last change in the folder is served without asking the file system again: a click
-// reads hundreds of fields, and a system call per field would cost more than the reading.
+// file clock keeps size, inode and time. Where the folder is watched for changes and those
+// reports cover every change of the file (a plain file that is its own one name, in a folder
+// still the one watched, the file watched itself too), a copy checked since the last change is
+// served without asking the file system again: a click reads hundreds of fields, and a system
+// call per field would cost more than the reading.
 class TableCache {
 public:
     enum class Watch { Folders, None };
@@ -84,6 +86,7 @@ private:
         std::int64_t mtimeNs = 0;
         std::uint64_t inode = 0;
         std::uint64_t device = 0;
+        bool plain = false; // a regular file by this name, no link to one, with no other name
         bool operator==(const Identity&) const = default;
     };
     struct Entry {
