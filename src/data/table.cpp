@@ -66,20 +66,18 @@ RegionTable::RegionTable(const std::string& content)
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const std::size_t semi = line.find(';');
-        // A line without any ";" has the record number 0 and no cells to read.
+        // A line without any ";" has the record number 0, and the whole line is its one cell.
         const int record = semi == std::string::npos ? 0 : IntegerRule(std::string_view(line).substr(0, semi));
         std::vector<std::string> cells;
-        if (semi != std::string::npos) {
-            std::size_t start = semi + 1;
-            for (;;) {
-                const std::size_t next = line.find(';', start);
-                if (next == std::string::npos) {
-                    cells.emplace_back(line, start);
-                    break;
-                }
-                cells.emplace_back(line, start, next - start);
-                start = next + 1;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t next = line.find(';', start);
+            if (next == std::string::npos) {
+                cells.emplace_back(line, start);
+                break;
             }
+            cells.emplace_back(line, start, next - start);
+            start = next + 1;
         }
         const int index = static_cast<int>(m_records.size());
         m_records.push_back(record);
@@ -108,11 +106,11 @@ int RegionTable::lineOfRecord(int record) const
 
 const std::string* RegionTable::cell(std::size_t line, int column) const
 {
-    // Column 0 is the record number, which is never read as a field.
-    if (column < 1)
+    // Column 0 is the record-number cell, read as stored when a lookup lands on it.
+    if (column < 0)
         return nullptr;
     const auto& cells = m_cells[line];
-    const std::size_t i = static_cast<std::size_t>(column - 1);
+    const std::size_t i = static_cast<std::size_t>(column);
     return i < cells.size() ? &cells[i] : nullptr;
 }
 

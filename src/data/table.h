@@ -30,7 +30,8 @@ public:
 
     std::size_t lineCount() const { return m_records.size(); }
     int recordNumber(std::size_t line) const { return m_records[line]; }
-    // The cell `column` of data line `line`, or nullptr when the line has too few cells.
+    // The cell `column` of data line `line` (0: the record-number cell, as stored), or nullptr
+    // when the line has too few cells.
     const std::string* cell(std::size_t line, int column) const;
 
     // The data lines, in file order, whose cell `column` equals `value` once leading zeros are
@@ -42,7 +43,7 @@ private:
     std::string m_header;
     int m_lineCount = -1;
     std::vector<int> m_records;
-    std::vector<std::vector<std::string>> m_cells; // cells after the record number
+    std::vector<std::vector<std::string>> m_cells; // every cell, the record number's first
     std::unordered_map<int, int> m_firstLineOfRecord;
     mutable std::unordered_map<std::string, int> m_columnCache;
 
