@@ -4,7 +4,7 @@
 #include "app/form1.h"
 #include "card/infoform.h"
 #include "card/listform.h"
-#include "platform/errors.h"
+#include "card/postal.h"
 #include "platform/files.h"
 #include "platform/label.h"
 #include "platform/regional.h"
@@ -18,26 +18,6 @@
 #include <memory>
 
 namespace {
-
-struct PostalLine {
-    int code = 0;
-    std::string line; // as stored: code, separator, name
-    std::string name() const { return line.size() > 6 ? line.substr(6) : std::string(); }
-};
-
-// Every line of a postal-code list, its code read from the first five characters. A line that
-// does not begin with five digits makes the whole list unusable.
-std::vector<PostalLine> ReadPostalList(const QString& path)
-{
-    std::vector<PostalLine> out;
-    for (std::string& line : SplitLines(ReadFileBytes(path))) {
-        if (line.size() < 5 || !std::all_of(line.begin(), line.begin() + 5, [](char c) { return c >= '0' && c <= '9'; }))
-            throw ConversionError(QStringLiteral("'%1' is not a valid postal code").arg(FromCp1250(line.substr(0, 5))),
-                                  path);
-        out.push_back(PostalLine{std::stoi(line.substr(0, 5)), std::move(line)});
-    }
-    return out;
-}
 
 // The district's six inclusive code ranges.
 struct CodeRanges {
@@ -120,7 +100,7 @@ void TInfoForm::ShowMunicipalities(int tag)
     if (!FileExists(path))
         return;
     // The whole file is read and checked before any window opens.
-    const std::vector<PostalLine> lines = ReadPostalList(path);
+    const std::vector<PostalLine> lines = ParsePostalList(ReadFileBytes(path), path);
     const CodeRanges ranges = ReadCodeRanges(form);
 
     auto list = std::make_unique<TListForm>(this);
