@@ -28,24 +28,32 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
 cmake --build "$build" --target orbelia_fuzzers -j"$(nproc)"
 built=$(date +%s)
 
-# Leak checks are off: Qt keeps caches (picture plugins, fonts, the platform) in globals for the
-# whole process, which a check at the end of each input or of the run would report. Everything
-# else a sanitizer sees is a finding.
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:symbolize=1
+export ASAN_OPTIONS=abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 # An input may take at most 30 s even on a busy machine (the largest pictures take a second or
 # two); memory is capped well above what the 128 MB picture limit of the readers asks.
-limits=(-timeout=30 -rss_limit_mb=3072 -detect_leaks=0)
+limits=(-timeout=30 -rss_limit_mb=3072)
+# Runs one target. The bitmap target runs a whole QApplication (platform, picture plugins, fonts),
+# whose allocations live in Qt's globals for the rest of the process and are not ours to free: no
+# leak checks there, neither per input nor at exit, lest Qt's bookkeeping fail the run. Every
+# other target checks leaks.
+fuzz() {
+  local target=$1; shift
+  local leaks=1
+  [ "$target" = bitmap ] && leaks=0
+  ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=$leaks "$build/fuzz/fuzz_$target" "${limits[@]}" \
+    -detect_leaks=$leaks "$@"
+}
 
 if [ "$mode" = long ]; then
   corpus=$build/campaign/$target
   findings=$build/findings/$target
   mkdir -p "$corpus" "$findings"
   jobs=$(nproc)
-  echo "Fuzzing $target for $seconds s with $jobs jobs; logs in $corpus/../fuzz-*.log"
+  echo "Fuzzing $target for $seconds s with $jobs jobs; logs in $build/campaign/fuzz-*.log"
   cd "$build/campaign"
-  "$build/fuzz/fuzz_$target" "${limits[@]}" -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" \
+  fuzz "$target" -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" \
     -artifact_prefix="$findings/" "$corpus" "$root/fuzz/corpus/$target"
   exit $?
 fi
@@ -59,10 +67,9 @@ for t in "${targets[@]}"; do
   findings=$build/findings/$t
   mkdir -p "$findings" "$work/$t"
   log=$work/$t.log
-  binary=$build/fuzz/fuzz_$t
   # Every seed once, then fuzzing from the seeds into the working corpus.
-  if "$binary" "${limits[@]}" -artifact_prefix="$findings/" -runs=0 "$root/fuzz/corpus/$t" >"$log" 2>&1 &&
-     "$binary" "${limits[@]}" -artifact_prefix="$findings/" -max_total_time="$seconds" -print_final_stats=1 \
+  if fuzz "$t" -artifact_prefix="$findings/" -runs=0 "$root/fuzz/corpus/$t" >"$log" 2>&1 &&
+     fuzz "$t" -artifact_prefix="$findings/" -max_total_time="$seconds" -print_final_stats=1 \
        "$work/$t" "$root/fuzz/corpus/$t" >>"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     echo "fuzz_$t: passed ($runs inputs)"
