@@ -1,5 +1,6 @@
 // Map bitmaps and flags: Bitmap::load and the picture element's loadFromFile on a BMP or ICO
-// file, then a flood fill at a point of the picture, checked against a plain breadth-first fill.
+// file, read only as the format of its name, then a flood fill at a point of the picture, checked
+// against a plain breadth-first fill.
 // Input: the file, then a trailer of nine bytes: which reader and extension (0 Bitmap .bmp,
 // 1 Bitmap .ico, 2 picture .bmp, 3 picture .ico), x and y (16 bits each, little endian, taken
 // modulo the picture's size) and the fill colour (32 bits, its top byte dropped).
@@ -86,29 +87,42 @@ void CheckFill(const Bitmap& loaded, const Trailer& t)
             FUZZ_CHECK(filled.pixel(px, py) == expected.pixel(px, py));
 }
 
-void LoadBitmap(const QString& path, const Trailer& t)
+// A picture is read as the format its name gives and as nothing else: whatever loads from a
+// ".bmp" is a Windows bitmap, whatever loads from a ".ico" an icon (or cursor) directory.
+void CheckFormat(std::string_view file, bool icon)
+{
+    if (icon)
+        FUZZ_CHECK(file.size() >= 4 && file[0] == 0 && file[1] == 0 && (file[2] == 1 || file[2] == 2) && file[3] == 0);
+    else
+        FUZZ_CHECK(file.starts_with("BM"));
+}
+
+// Whether the file loaded; a file refused with the report the user sees is fine.
+bool LoadBitmap(const QString& path, const Trailer& t)
 {
     Bitmap loaded;
     try {
         loaded = Bitmap::load(path);
     } catch (const OrbeliaError&) {
-        return; // refused with the report the user sees: fine
+        return false;
     }
     FUZZ_CHECK(!loaded.isNull() && loaded.width() > 0 && loaded.height() > 0);
     FUZZ_CHECK(loaded.image().format() == QImage::Format_RGB32);
     CheckFill(loaded, t);
+    return true;
 }
 
-void LoadPicture(const QString& path)
+bool LoadPicture(const QString& path)
 {
     static TImage* image = new TImage(QStringLiteral("Image1"), nullptr);
     try {
         image->loadFromFile(path);
     } catch (const OrbeliaError&) {
-        return;
+        return false;
     }
     FUZZ_CHECK(!image->picture().isNull());
     FUZZ_CHECK(image->size() == image->picture().size());
+    return true;
 }
 
 } // namespace
@@ -127,9 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view file = fuzz::Text(data, size - TrailerSize);
     const bool icon = t.kind % 2 == 1;
     const QString path = fuzz::WriteFile(icon ? QStringLiteral("picture.ico") : QStringLiteral("picture.bmp"), file);
-    if (t.kind < 2)
-        LoadBitmap(path, t);
-    else
-        LoadPicture(path);
+    if (t.kind < 2 ? LoadBitmap(path, t) : LoadPicture(path))
+        CheckFormat(file, icon);
     return 0;
 }

@@ -266,6 +266,18 @@ void BitmapSeeds()
     const Bytes two = Ico({{8, IconDib(8, 0x000000FF)}, {16, IconDib(16, 0x0000FF00)}});
     Write("bitmap", "flag-two-sizes.ico", WithTrailer(two, 3, 0, 0, 0));
     Write("bitmap", "flag-png.ico", WithTrailer(Ico({{16, Png(16)}}), 3, 0, 0, 0));
+
+    // Pictures of one format under the name of another, and an RLE bitmap cut short before its
+    // end mark: all refused.
+    Write("bitmap", "png-named.bmp", WithTrailer(Png(8), 0, 1, 1, 0x0000FF));
+    Write("bitmap", "bmp-named.ico", WithTrailer(Bmp(rgb24), 3, 0, 0, 0));
+    Write("bitmap", "svg-named.bmp",
+          WithTrailer("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                      "<rect width=\"8\" height=\"8\" fill=\"#c0c0c0\"/></svg>",
+                      2, 0, 0, 0));
+    BmpSpec cut = rle8;
+    cut.pixels.resize(12);
+    Write("bitmap", "map-rle8-cut-short.bmp", WithTrailer(Bmp(cut), 0, 0, 0, 0x0000FF));
 }
 
 // ------------------------------------------------------------------------------------------

@@ -213,10 +213,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::vector<std::string> names = ColumnNames(literal);
     for (const std::string& name : names) {
-        // The record-number cell, index 0, is not read through the cursor; what a name that
-        // lands there gives is left to the cursor's own tests.
-        if (literal.column(name) == 0)
-            continue;
         for (const int record : records) {
             current = record;
             const std::string expected = literal.field(record, name);
@@ -232,11 +228,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t c = 0; c < names.size() && c < 8; ++c) {
         const std::string& name = names[c];
         const int n = literal.column(name);
-        if (n == 0)
-            continue;
         std::vector<std::string> values{"0", "", "zz"};
         for (std::size_t i = 1; i < literal.lines().size() && values.size() < 5; ++i)
-            if (const auto f = LiteralTable::extract(literal.lines()[i], std::max(n, 1)))
+            if (const auto f = LiteralTable::extract(literal.lines()[i], std::max(n, 0)))
                 values.push_back(values.size() % 2 ? "0" + *f : *f);
         for (const std::string& value : values) {
             for (const int start : {0, 2}) {
