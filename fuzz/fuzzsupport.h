@@ -64,9 +64,10 @@ inline void QuietMessages(QtMsgType type, const QMessageLogContext&, const QStri
     }
 }
 
-// A QApplication on the offscreen platform, made once and never destroyed: widgets need one,
-// and picture plugins are found through it. Qt gets arguments of its own, since it takes out
-// the ones it knows and libFuzzer reads its flags from the same array after this.
+// A QApplication on the offscreen platform, made once and never destroyed, for targets that make
+// widgets (picture readers and their plugins work without one). Qt gets arguments of its own,
+// since it takes out the ones it knows and libFuzzer reads its flags from the same array after
+// this.
 inline void StartApplication()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
