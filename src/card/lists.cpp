@@ -4,7 +4,7 @@
 #include "app/form1.h"
 #include "card/infoform.h"
 #include "card/listform.h"
-#include "platform/errors.h"
+#include "card/postal.h"
 #include "platform/files.h"
 #include "platform/label.h"
 #include "platform/regional.h"
@@ -18,27 +18,6 @@
 #include <memory>
 
 namespace {
-
-struct PostalLine {
-    int code = 0;
-    std::string line; // as stored: code, separator, name
-    std::string name() const { return line.size() > 6 ? line.substr(6) : std::string(); }
-};
-
-// Every line of a postal-code list, its code read from the first five characters (all of a
-// shorter line, such as a last line cut short). A line whose code is no decimal number makes the
-// whole list unusable.
-std::vector<PostalLine> ReadPostalList(const QString& path)
-{
-    std::vector<PostalLine> out;
-    for (std::string& line : SplitLines(ReadFileBytes(path))) {
-        const std::string code = line.substr(0, 5);
-        if (code.empty() || !std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            throw ConversionError(QStringLiteral("'%1' is not a valid postal code").arg(FromCp1250(code)), path);
-        out.push_back(PostalLine{std::stoi(code), std::move(line)});
-    }
-    return out;
-}
 
 // The district's six inclusive code ranges.
 struct CodeRanges {
@@ -121,7 +100,7 @@ void TInfoForm::ShowMunicipalities(int tag)
     if (!FileExists(path))
         return;
     // The whole file is read and checked before any window opens.
-    const std::vector<PostalLine> lines = ReadPostalList(path);
+    const std::vector<PostalLine> lines = ParsePostalList(ReadFileBytes(path), path);
     const CodeRanges ranges = ReadCodeRanges(form);
 
     auto list = std::make_unique<TListForm>(this);

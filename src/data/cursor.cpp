@@ -1,5 +1,7 @@
 // The record cursor: every read of the open map's region table goes through these operations,
 // addressed by CurrentRecord.
+#include "data/cursor.h"
+
 #include "app/form1.h"
 #include "data/rules.h"
 #include "data/table.h"
@@ -15,21 +17,21 @@ QString TablePath(const QString& mapBase)
 
 } // namespace
 
-int TForm1::CSV_Pocet()
+int TableCursor::count()
 {
-    const RegionTable* table = m_tables->find(TablePath(MapBase));
+    const RegionTable* table = m_tables.find(m_path);
     return table ? table->lineCountAfterHeader() : -1;
 }
 
-std::string TForm1::CSV_Pole(std::string_view column)
+std::string TableCursor::field(std::string_view column)
 {
-    if (CurrentRecord <= 0)
+    if (m_current <= 0)
         return {};
-    const RegionTable& table = m_tables->open(TablePath(MapBase));
+    const RegionTable& table = m_tables.open(m_path);
     const int index = table.columnIndex(column);
     if (index < 0)
         return {};
-    const int line = table.lineOfRecord(CurrentRecord);
+    const int line = table.lineOfRecord(m_current);
     if (line < 0)
         return {};
     const std::string* field = table.cell(static_cast<std::size_t>(line), index);
@@ -38,31 +40,56 @@ std::string TForm1::CSV_Pole(std::string_view column)
     return field->substr(0, MaxFieldLength);
 }
 
-int TForm1::CSV_Int(std::string_view column)
+int TableCursor::integer(std::string_view column)
 {
-    return IntegerRule(CSV_Pole(column));
+    return IntegerRule(field(column));
 }
 
-double TForm1::CSV_Float(std::string_view column)
+double TableCursor::real(std::string_view column)
 {
-    return RealRule(CSV_Pole(column));
+    return RealRule(field(column));
 }
 
-bool TForm1::CSV_Locate(std::string_view column, std::string_view value)
+bool TableCursor::locate(std::string_view column, std::string_view value)
 {
-    const RegionTable& table = m_tables->open(TablePath(MapBase));
+    const RegionTable& table = m_tables.open(m_path);
     const int index = table.columnIndex(column);
     if (index < 0)
         return false;
     // The first line in file order above the cursor, not the smallest record number.
     for (const int line : table.linesHolding(index, value)) {
         const int record = table.recordNumber(static_cast<std::size_t>(line));
-        if (record > CurrentRecord) {
-            CurrentRecord = record;
+        if (record > m_current) {
+            m_current = record;
             return true;
         }
     }
     return false;
+}
+
+int TForm1::CSV_Pocet()
+{
+    return TableCursor(*m_tables, TablePath(MapBase), CurrentRecord).count();
+}
+
+std::string TForm1::CSV_Pole(std::string_view column)
+{
+    return TableCursor(*m_tables, TablePath(MapBase), CurrentRecord).field(column);
+}
+
+int TForm1::CSV_Int(std::string_view column)
+{
+    return TableCursor(*m_tables, TablePath(MapBase), CurrentRecord).integer(column);
+}
+
+double TForm1::CSV_Float(std::string_view column)
+{
+    return TableCursor(*m_tables, TablePath(MapBase), CurrentRecord).real(column);
+}
+
+bool TForm1::CSV_Locate(std::string_view column, std::string_view value)
+{
+    return TableCursor(*m_tables, TablePath(MapBase), CurrentRecord).locate(column, value);
 }
 
 std::string TForm1::BezNul(std::string_view text)
