@@ -27,6 +27,8 @@ constexpr int DesignClientHeight = 423;
 constexpr double ZoomStep = 0.1;
 // The zoom keys never take a factor to nothing: "-" stops at the smallest factor.
 constexpr double SmallestZoom = 0.1;
+// Nor to a client area that no window can hold: "+" stops before a side passes this.
+constexpr int LargestClientSide = 16384;
 
 // Sizes computed in floating point become pixels by rounding halves to the even neighbour.
 int ToPixels(double v)
@@ -59,6 +61,9 @@ TForm1::TForm1(const QString& programFolder)
     m_image1->setFixedSize(DesignClientWidth, DesignClientHeight);
     CreateMenus();
     FormCreate();
+    // The border is fixed from the start: the start picture fills the client area, which only
+    // the zoom keys and the opened maps size.
+    FixBorder();
 }
 
 TForm1::~TForm1()
@@ -213,7 +218,12 @@ void TForm1::Resize()
     const int height = ToPixels(MapHeight * ZoomY);
     const int width = ToPixels(MapWidth * ZoomX);
     m_image1->setFixedSize(width, height);
-    // The border stays fixed: the window follows Image1 and the user cannot drag it.
+    FixBorder();
+}
+
+void TForm1::FixBorder()
+{
+    // The window follows Image1 and the user cannot drag its border.
     adjustSize();
     setFixedSize(sizeHint());
 }
@@ -221,6 +231,9 @@ void TForm1::Resize()
 void TForm1::FormKeyPress(QChar key)
 {
     if (key == QLatin1Char('+')) {
+        if (ToPixels(MapWidth * (ZoomX + ZoomStep)) > LargestClientSide
+            || ToPixels(MapHeight * (ZoomY + ZoomStep)) > LargestClientSide)
+            return;
         ZoomX += ZoomStep;
         ZoomY += ZoomStep;
     } else if (key == QLatin1Char('-')) {

@@ -146,6 +146,7 @@ protected:
 
 private:
     void CreateMenus();
+    void FixBorder();
     void LoadStartPicture();
     void BuildMapList();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 int Rnd(double value)
 {
@@ -150,30 +151,51 @@ void LayoutCardHeight(CardGeometry& g, const CardFamily& family)
         g.setHeight(g.Linternet.top + Rnd(g.Lverici.height * 1.5));
 }
 
+namespace {
+
+// Rnd for places computed wide: half to even, without narrowing.
+std::int64_t RndWide(double value)
+{
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
+
+int Within(std::int64_t value, int low, int high)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, low, std::max(low, high)));
+}
+
+} // namespace
+
 void PlaceNearSeed(CardGeometry& g, const CardFamily& family, std::string_view shownName, SeedPoint seed,
                    int mapImageLeft, int mainWindowLeft, const QRect& screen)
 {
     if (seed.y < 0)
         return;
-    g.top = seed.y - 75;
-    if (g.top < 2)
-        g.top = 2;
-    g.left = seed.x + mapImageLeft + mainWindowLeft + 50;
-    if (family.Cesko03 && g.left > 750)
-        g.left -= 150;
-    if (family.Cesko04 && g.left > 820)
-        g.left -= 200;
+    // A seed point is whatever the table says, up to the largest integer: the place is worked
+    // out in 64 bits and brought onto the screen before it is stored.
+    std::int64_t top = std::int64_t{seed.y} - 75;
+    if (top < 2)
+        top = 2;
+    std::int64_t left = std::int64_t{seed.x} + mapImageLeft + mainWindowLeft + 50;
+    if (family.Cesko03 && left > 750)
+        left -= 150;
+    if (family.Cesko04 && left > 820)
+        left -= 200;
     if (shownName == "Reunion")
-        g.left = Rnd(g.left / 15.0);
+        left = RndWide(left / 15.0);
     if (shownName == Cp1250("Jižní Sandwichovy ostrovy"))
-        g.left = Rnd(g.left / 2.0);
+        left = RndWide(left / 2.0);
     if (shownName == "Clipperton")
-        g.left = Rnd(g.left / 2.0);
+        left = RndWide(left / 2.0);
     if (shownName == "Havaj") {
-        g.left = Rnd(g.left / 1.2);
+        left = RndWide(left / 1.2);
         // Hawaii lies far from where its card is wanted: keep the card's bottom on the screen.
-        g.top = std::max(2, std::min(g.top, screen.y() + screen.height() - g.height));
+        top = std::max<std::int64_t>(2, std::min<std::int64_t>(top, std::int64_t{screen.y()} + screen.height() - g.height));
     }
+    // Within the screen's edges the card goes where the rows put it; the show step then keeps
+    // its title bar on the screen, so no place it could reach from here changes.
+    g.left = Within(left, screen.x(), screen.x() + screen.width());
+    g.top = Within(top, screen.y(), screen.y() + screen.height());
 }
 
 void ShowStep(CardGeometry& g, bool lmpzIsGbj, bool slovensko, int designWidth)

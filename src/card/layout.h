@@ -59,8 +59,9 @@ void LayoutTelephoneRow(CardGeometry& g);
 void LayoutCardHeight(CardGeometry& g, const CardFamily& family);
 
 // Placement beside the record's seed point (x, y in map pixels): only for y >= 0. `shownName`
-// is the name as the card shows it (Windows-1250). `screen` is where the card must stay for the
-// names placed far from their seed point.
+// is the name as the card shows it (Windows-1250). `screen` is where the card must stay: its
+// corner never leaves it, whatever the seed point, and the names placed far from their seed
+// point keep the whole card on it.
 struct SeedPoint {
     int x = 0;
     int y = 0;

@@ -47,8 +47,13 @@ TListForm::TListForm(QWidget* parent) : AuxiliaryWindow(Qt::Window, parent)
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setFont(Arial13());
-    ListBox1->setUniformItemSizes(true);
     ListBox1->setItemDelegate(new FixedLineDelegate(ListBox1));
+    // A line wider than the list is shown whole, the list scrolling sideways, never cut short
+    // with "…" where its number stands. Every line is measured: the widest sets how far the
+    // list scrolls.
+    ListBox1->setUniformItemSizes(false);
+    ListBox1->setTextElideMode(Qt::ElideNone);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // A short list shrinks the window below what the list box would ask for (an empty one to
@@ -98,7 +103,13 @@ void TListForm::ShowModal()
 
 void TListForm::showEvent(QShowEvent* event)
 {
-    // Centred on the screen when shown.
+    // Centred on the screen when first shown; shown again by the window system (restored from
+    // minimised), it stays where the user left it.
+    if (m_centred) {
+        AuxiliaryWindow::showEvent(event);
+        return;
+    }
+    m_centred = true;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - frame::OuterWidth(width())) / 2,

@@ -35,4 +35,6 @@ protected:
 
 private:
     void FormCreate();
+
+    bool m_centred = false;
 };

@@ -25,16 +25,17 @@ struct PostalLine {
     std::string name() const { return line.size() > 6 ? line.substr(6) : std::string(); }
 };
 
-// Every line of a postal-code list, its code read from the first five characters. A line that
-// does not begin with five digits makes the whole list unusable.
+// Every line of a postal-code list, its code read from the first five characters (all of a
+// shorter line, such as a last line cut short). A line whose code is no decimal number makes the
+// whole list unusable.
 std::vector<PostalLine> ReadPostalList(const QString& path)
 {
     std::vector<PostalLine> out;
     for (std::string& line : SplitLines(ReadFileBytes(path))) {
-        if (line.size() < 5 || !std::all_of(line.begin(), line.begin() + 5, [](char c) { return c >= '0' && c <= '9'; }))
-            throw ConversionError(QStringLiteral("'%1' is not a valid postal code").arg(FromCp1250(line.substr(0, 5))),
-                                  path);
-        out.push_back(PostalLine{std::stoi(line.substr(0, 5)), std::move(line)});
+        const std::string code = line.substr(0, 5);
+        if (code.empty() || !std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            throw ConversionError(QStringLiteral("'%1' is not a valid postal code").arg(FromCp1250(code)), path);
+        out.push_back(PostalLine{std::stoi(code), std::move(line)});
     }
     return out;
 }

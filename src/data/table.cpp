@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <chrono>
 #include <sys/stat.h>
@@ -67,20 +66,18 @@ RegionTable::RegionTable(const std::string& content)
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const std::size_t semi = line.find(';');
-        // A line without any ";" has the record number 0 and no cells to read.
+        // A line without any ";" has the record number 0, and the whole line is its one cell.
         const int record = semi == std::string::npos ? 0 : IntegerRule(std::string_view(line).substr(0, semi));
         std::vector<std::string> cells;
-        if (semi != std::string::npos) {
-            std::size_t start = semi + 1;
-            for (;;) {
-                const std::size_t next = line.find(';', start);
-                if (next == std::string::npos) {
-                    cells.emplace_back(line, start);
-                    break;
-                }
-                cells.emplace_back(line, start, next - start);
-                start = next + 1;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t next = line.find(';', start);
+            if (next == std::string::npos) {
+                cells.emplace_back(line, start);
+                break;
             }
+            cells.emplace_back(line, start, next - start);
+            start = next + 1;
         }
         const int index = static_cast<int>(m_records.size());
         m_records.push_back(record);
@@ -109,11 +106,11 @@ int RegionTable::lineOfRecord(int record) const
 
 const std::string* RegionTable::cell(std::size_t line, int column) const
 {
-    // Column 0 is the record number, which is never read as a field.
-    if (column < 1)
+    // Column 0 is the record-number cell, read as stored when a lookup lands on it.
+    if (column < 0)
         return nullptr;
     const auto& cells = m_cells[line];
-    const std::size_t i = static_cast<std::size_t>(column - 1);
+    const std::size_t i = static_cast<std::size_t>(column);
     return i < cells.size() ? &cells[i] : nullptr;
 }
 
@@ -156,6 +153,11 @@ std::optional<TableCache::Identity> TableCache::identityOf(const QString& path)
     id.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     id.inode = static_cast<std::uint64_t>(st.st_ino);
     id.device = static_cast<std::uint64_t>(st.st_dev);
+    // The name itself is the file, and its only name: a change reaches the file through no
+    // other folder.
+    struct stat own {};
+    id.plain = ::lstat(native.constData(), &own) == 0 && S_ISREG(own.st_mode) && own.st_nlink == 1
+               && own.st_ino == st.st_ino && own.st_dev == st.st_dev;
     return id;
 }
 
@@ -182,15 +184,20 @@ const RegionTable* TableCache::find(const QString& path)
 
     // Events already queued are spent; the next change will be reported afresh.
     m_watch.drain();
-    // Watch before reading, so that no change can fall between the read and the watch.
-    const bool watched = (it != m_entries.end() && it->second.watched)
-                         || (m_useWatch && m_watch.watch(QFileInfo(path).absolutePath()));
+    // Watch before reading, so that no change can fall between the read and the watch. The
+    // folder is looked at again every time: it may have been replaced since.
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash == 0 ? QStringLiteral("/") : path.left(slash);
+    const bool folderWatched = m_useWatch && slash >= 0 && m_watch.watch(folder);
 
     const std::optional<Identity> id = identityOf(path);
     if (!id) {
         m_entries.erase(path);
         return nullptr;
     }
+    // The folder's reports cover a file only where the name is the file's one name; the file is
+    // watched itself too, so that a name it gets later in another folder is reported.
+    const bool watched = folderWatched && id->plain && m_watch.watchFile(path);
     // A reported change may have kept size, inode and time: then only the content tells. Without
     // reports, the identity vouches for a copy read when the file was already old.
     const bool trusted = !watched && it != m_entries.end() && it->second.identity == *id

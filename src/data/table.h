@@ -30,7 +30,8 @@ public:
 
     std::size_t lineCount() const { return m_records.size(); }
     int recordNumber(std::size_t line) const { return m_records[line]; }
-    // The cell `column` of data line `line`, or nullptr when the line has too few cells.
+    // The cell `column` of data line `line` (0: the record-number cell, as stored), or nullptr
+    // when the line has too few cells.
     const std::string* cell(std::size_t line, int column) const;
 
     // The data lines, in file order, whose cell `column` equals `value` once leading zeros are
@@ -42,7 +43,7 @@ private:
     std::string m_header;
     int m_lineCount = -1;
     std::vector<int> m_records;
-    std::vector<std::vector<std::string>> m_cells; // cells after the record number
+    std::vector<std::vector<std::string>> m_cells; // every cell, the record number's first
     std::unordered_map<int, int> m_firstLineOfRecord;
     mutable std::unordered_map<std::string, int> m_columnCache;
 
@@ -61,9 +62,11 @@ int FindColumn(std::string_view header, std::string_view column);
 // moment gives: the file's identity (size, modification time in nanoseconds, inode) is checked
 // on every call, and a copy read while the file was still young (modified within the last two
 // seconds) is compared against the file's content again, since a rewrite within one tick of the
-// file clock keeps size, inode and time. Where the folder is watched for changes, a copy checked
-// since the last change in the folder is served without asking the file system again: a click
-// reads hundreds of fields, and a system call per field would cost more than the reading.
+// file clock keeps size, inode and time. Where the folder is watched for changes and those
+// reports cover every change of the file (a plain file that is its own one name, in a folder
+// still the one watched, the file watched itself too), a copy checked since the last change is
+// served without asking the file system again: a click reads hundreds of fields, and a system
+// call per field would cost more than the reading.
 class TableCache {
 public:
     enum class Watch { Folders, None };
@@ -84,6 +87,7 @@ private:
         std::int64_t mtimeNs = 0;
         std::uint64_t inode = 0;
         std::uint64_t device = 0;
+        bool plain = false; // a regular file by this name, no link to one, with no other name
         bool operator==(const Identity&) const = default;
     };
     struct Entry {

@@ -7,6 +7,9 @@
 
 void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
 {
+    // The map knows three buttons; any other (a mouse's back and forward) does nothing at all.
+    if (button != Qt::LeftButton && button != Qt::MiddleButton && button != Qt::RightButton)
+        return;
     if (Image1Tag() <= 0)
         return;
     const bool right = button == Qt::RightButton;

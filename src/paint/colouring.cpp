@@ -54,6 +54,11 @@ std::vector<SavedColour> ReadColouring(const std::string& content)
         const int colour = IntegerRule(colourText);
         if (colour < 0 || colour > 0xFFFFFF)
             continue;
+        // Painting with the marker would leave it on the map, where every later press takes
+        // the area for the clicked one; painting with white joins the area to the borders, or
+        // turns the borders into an area. Save writes white for a seed point on a border.
+        if (static_cast<TColor>(colour) == colours::Marker || static_cast<TColor>(colour) == colours::White)
+            continue;
         out.push_back({IntegerRule(recordText), static_cast<TColor>(colour)});
     }
     return out;

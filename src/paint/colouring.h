@@ -23,5 +23,6 @@ std::string WriteColouring(const std::vector<SavedColour>& colouring);
 
 // The lines after the first (whose content is not examined). Each line is the record number,
 // ";" and the colour, both read by the integer rule; a line without ";" is all colour, with
-// record 0. A line whose colour no bitmap pixel can have (outside 0 to 0xFFFFFF) is left out.
+// record 0. A line whose colour no bitmap pixel can have (outside 0 to 0xFFFFFF) is left out, and
+// so is one in the marker colour or in white, which a load must never paint with.
 std::vector<SavedColour> ReadColouring(const std::string& content);

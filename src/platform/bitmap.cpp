@@ -1,14 +1,7 @@
 #include "platform/bitmap.h"
 
-#include "platform/errors.h"
+#include "platform/picturefile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
-#include <QtEndian>
-
-#include <algorithm>
-#include <array>
 #include <vector>
 
 namespace {
@@ -16,84 +9,6 @@ namespace {
 // RGB32 keeps 0xFF in the alpha byte; a picture handed over from elsewhere may not, so colour
 // comparisons look at the three colour bytes only.
 constexpr QRgb ColourBits = 0x00FFFFFF;
-
-// An icon file holds several images; the one shown is the largest, and among equally large ones
-// the deepest.
-QImage ReadBestImage(QImageReader& reader)
-{
-    QImage best;
-    const int count = qMax(1, reader.imageCount());
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && !reader.jumpToImage(i))
-            break;
-        QImage image = reader.read();
-        if (image.isNull())
-            return {}; // a broken entry makes the whole file broken
-        const qint64 area = qint64(image.width()) * image.height();
-        const qint64 bestArea = qint64(best.width()) * best.height();
-        if (best.isNull() || area > bestArea || (area == bestArea && image.depth() > best.depth()))
-            best = std::move(image);
-    }
-    return best;
-}
-
-// Qt's readers return a picture whose pixel data ends early, the missing rows left blank. A map
-// or a flag cut short is refused instead: the headers say how much data must follow.
-bool IsCutShort(QFile& file)
-{
-    const qint64 size = file.size();
-    const QByteArray head = file.peek(64);
-    std::array<uchar, 64> bytes{}; // zero past the end of a short file
-    std::copy(head.cbegin(), head.cend(), bytes.begin());
-    const auto u16 = [&bytes](int at) { return qFromLittleEndian<quint16>(bytes.data() + at); };
-    const auto u32 = [&bytes](int at) { return qFromLittleEndian<quint32>(bytes.data() + at); };
-    const auto i32 = [&bytes](int at) { return qFromLittleEndian<qint32>(bytes.data() + at); };
-
-    if (head.startsWith("BM") && head.size() >= 26) {
-        const qint64 offset = u32(10);
-        const quint32 infoSize = u32(14);
-        qint64 width = 0, height = 0, bits = 0, compression = 0, imageSize = 0;
-        if (infoSize == 12) {
-            width = u16(18);
-            height = u16(20);
-            bits = u16(24);
-        } else if (infoSize >= 40 && head.size() >= 38) {
-            width = i32(18);
-            height = qAbs(qint64(i32(22))); // negative: rows stored top down
-            bits = u16(28);
-            compression = u32(30);
-            imageSize = u32(34);
-        } else {
-            return false; // a header Qt judges by itself
-        }
-        enum { Rgb = 0, Rle8 = 1, Rle4 = 2, BitFields = 3, AlphaBitFields = 6 };
-        if (compression == Rgb || compression == BitFields || compression == AlphaBitFields) {
-            if (width <= 0 || height <= 0 || bits <= 0)
-                return false; // no pixels: refused as such
-            const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-            return size < offset || (size - offset) / rowBytes < height;
-        }
-        if (compression == Rle8 || compression == Rle4)
-            return imageSize > 0 && offset + imageSize > size;
-        return false;
-    }
-
-    // An icon or cursor directory: every image must lie within the file.
-    if (head.size() >= 6 && u16(0) == 0 && (u16(2) == 1 || u16(2) == 2)) {
-        const int count = u16(4);
-        const QByteArray directory = file.peek(6 + 16 * qint64(count));
-        if (directory.size() < 6 + 16 * qint64(count))
-            return true;
-        for (int i = 0; i < count; ++i) {
-            const char* entry = directory.constData() + 6 + 16 * i;
-            const qint64 bytes = qFromLittleEndian<quint32>(entry + 8);
-            const qint64 at = qFromLittleEndian<quint32>(entry + 12);
-            if (at + bytes > size)
-                return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -112,25 +27,7 @@ Bitmap::Bitmap(QImage image)
 
 Bitmap Bitmap::load(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw FileError(QStringLiteral("File not found"), path);
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file"), path);
-    if (file.size() == 0)
-        throw ConversionError(QStringLiteral("The picture is empty"), path);
-    if (IsCutShort(file))
-        throw ConversionError(QStringLiteral("The picture is truncated"), path);
-
-    QImageReader reader(&file);
-    QImage image = ReadBestImage(reader);
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-        if (reader.error() == QImageReader::DeviceError)
-            throw FileError(QStringLiteral("Cannot read file"), path);
-        throw ConversionError(QStringLiteral("The picture is not valid"), path);
-    }
-    return Bitmap(std::move(image));
+    return Bitmap(ReadPictureFile(path, IconImage::Largest));
 }
 
 int Bitmap::width() const

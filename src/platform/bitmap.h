@@ -12,9 +12,9 @@ public:
     Bitmap(int width, int height, TColor fill = colours::White);
     explicit Bitmap(QImage image); // converted to RGB32
 
-    // Reads a BMP or ICO picture (of an icon, its largest image). Throws FileError naming the
-    // file when it is missing or cannot be read, ConversionError when it is no valid picture or
-    // has no pixels.
+    // Reads a BMP or ICO picture (of an icon, its largest image), as the format its name gives.
+    // Throws FileError naming the file when it is missing, no regular file or cannot be read,
+    // ConversionError when it is no valid picture, is cut short or has no pixels.
     static Bitmap load(const QString& path);
 
     int width() const;

@@ -8,6 +8,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 QString WithTrailingSlash(const QString& folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -53,14 +61,57 @@ std::vector<std::string> SplitLines(const std::string& content)
     return lines;
 }
 
+void OpenRegularFile(QFile& file, const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const auto notRegular = [&shown] {
+        return FileError(QStringLiteral("Cannot open file (not a regular file)"), shown);
+    };
+#if defined(Q_OS_UNIX)
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw FileError(QStringLiteral("File not found"), shown);
+        throw FileError(QStringLiteral("Cannot open file (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))),
+                        shown);
+    }
+    if (!S_ISREG(st.st_mode))
+        throw notRegular();
+    // The name may have been given to a pipe since it was looked at: opening without waiting
+    // and looking at what was opened leaves no moment in which a pipe could hold the program.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            throw FileError(QStringLiteral("File not found"), shown);
+        throw FileError(QStringLiteral("Cannot open file (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))),
+                        shown);
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw notRegular();
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw FileError(QStringLiteral("Cannot open file (%1)").arg(file.errorString()), shown);
+    }
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw FileError(QStringLiteral("File not found"), shown);
+    if (!info.isFile())
+        throw notRegular();
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open file (%1)").arg(file.errorString()), shown);
+#endif
+}
+
 std::string ReadFileBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
-        throw FileError(QStringLiteral("File not found"), QDir::toNativeSeparators(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Cannot open file (%1)").arg(file.errorString()),
-                        QDir::toNativeSeparators(path));
+    QFile file;
+    OpenRegularFile(file, path);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(QStringLiteral("Read error (%1)").arg(file.errorString()),

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 #include <string>
 #include <vector>
 
@@ -20,7 +22,14 @@ bool FileExists(const QString& path);
 // the last LF is a line of its own, an LF at the very end starts none.
 std::vector<std::string> SplitLines(const std::string& content);
 
-// Reads a whole file as bytes. Throws FileError ("File not found" when it does not exist).
+// Opens `file` on `path` for reading, only when `path` names a regular file (or a link to one).
+// A named pipe, a device or a folder of that name is never opened for reading, and nothing waits
+// for a writer that may never come: each is refused with FileError, as is a missing file ("File
+// not found").
+void OpenRegularFile(QFile& file, const QString& path);
+
+// Reads a whole file as bytes. Throws FileError ("File not found" when it does not exist; also
+// when it is no regular file).
 std::string ReadFileBytes(const QString& path);
 
 // Writes a file so that it is either completely the new content or left as it was: the bytes go

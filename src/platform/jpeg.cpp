@@ -1,9 +1,9 @@
 #include "platform/jpeg.h"
 
 #include "platform/errors.h"
+#include "platform/files.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <csetjmp>
 #include <cstring>
@@ -138,13 +138,10 @@ private:
 
 QImage LoadJpeg(const QString& path)
 {
-    if (!QFileInfo::exists(path))
-        throw FileError(QStringLiteral("File not found"), path);
     QByteArray data;
     {
-        QFile file(path);
-        if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-            throw FileError(QStringLiteral("Cannot open file"), path);
+        QFile file;
+        OpenRegularFile(file, path);
         data = file.readAll();
         if (file.error() != QFileDevice::NoError)
             throw FileError(QStringLiteral("Cannot read file"), path);

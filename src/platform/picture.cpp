@@ -1,8 +1,7 @@
 #include "platform/picture.h"
 
-#include "platform/errors.h"
+#include "platform/picturefile.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 TImage::TImage(const QString& name, QWidget* parent) : QWidget(parent)
@@ -19,11 +18,7 @@ void TImage::setPicture(const QImage& picture)
 
 void TImage::loadFromFile(const QString& path)
 {
-    QImageReader reader(path);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        throw ConversionError(QStringLiteral("Invalid picture: %1").arg(reader.errorString()), path);
-    setPicture(picture);
+    setPicture(ReadPictureFile(path, IconImage::First));
 }
 
 void TImage::paintEvent(QPaintEvent*)

@@ -10,8 +10,8 @@ public:
 
     void setPicture(const QImage& picture);
     const QImage& picture() const { return m_picture; }
-    // Loads a BMP or ICO file (the first image of an icon). Throws ConversionError naming the
-    // file when it cannot be read as a picture.
+    // Loads a BMP or ICO file (the first image of an icon), read as the format its name gives.
+    // Throws FileError or ConversionError naming the file when it cannot be read as a picture.
     void loadFromFile(const QString& path);
 
 protected:

@@ -102,7 +102,14 @@ bool TSDlg::event(QEvent* event)
 
 void TSDlg::showEvent(QShowEvent* event)
 {
-    // Centred on the screen of the main window, by the outer size of the fixed frame model.
+    // Centred on the screen of the main window, by the outer size of the fixed frame model,
+    // when first shown; shown again by the window system (restored from minimised), it stays
+    // where the user left it.
+    if (m_centred) {
+        QWidget::showEvent(event);
+        return;
+    }
+    m_centred = true;
     QScreen* screen = nullptr;
     if (TForm1* form = Form1())
         screen = form->screen();

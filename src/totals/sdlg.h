@@ -42,4 +42,5 @@ protected:
 
 private:
     TColor m_colour = 0;
+    bool m_centred = false;
 };

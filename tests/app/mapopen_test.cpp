@@ -1,6 +1,7 @@
 #include "app/families.h"
 #include "app/form1.h"
 #include "platform/errors.h"
+#include "support/namedpipe.h"
 #include "support/programfolder.h"
 
 #include <QAction>
@@ -249,6 +250,19 @@ TEST_F(MapOpenTest, ABitmapThatCannotBeReadLeavesTheOpenMapAsItWas)
     QFile::remove(folder.file("03 Kraje.bmp"));
     EXPECT_THROW(open(QStringLiteral("03 Kraje")), FileError);
     EXPECT_EQ(form->MapBase, folder.file("04 Česko"));
+}
+
+TEST_F(MapOpenTest, AMapThatIsAPipeIsListedButNeverOpened)
+{
+    NamedPipe pipe(folder.file("Roura.bmp"));
+    TForm1 main(folder.path()); // the map list is made at start-up
+    main.Mapy1Click(MapItem(main, QStringLiteral("04 Česko")));
+    QAction* item = MapItem(main, QStringLiteral("Roura"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_THROW(main.Mapy1Click(item), FileError);
+    EXPECT_EQ(main.MapBase, folder.file("04 Česko"));
+    EXPECT_EQ(QSize(main.MapWidth, main.MapHeight), QSize(60, 40));
+    EXPECT_FALSE(pipe.opened());
 }
 
 TEST(Palette, ChoosingAColourMovesTheMarkAndSetsTheIndex)

@@ -1,5 +1,7 @@
 #include "app/form1.h"
+#include "app/mapimage.h"
 #include "paint/palette.h"
+#include "support/namedpipe.h"
 #include "support/programfolder.h"
 
 #include <QAction>
@@ -141,6 +143,47 @@ TEST(StartUp, ZoomOutStopsAboveNothing)
     EXPECT_GT(form.ClientHeight(), 0);
 }
 
+TEST(StartUp, ZoomInStopsBeforeASidePasses16384Pixels)
+{
+    ProgramFolder folder;
+    TForm1 form(folder.path());
+    form.MapWidth = 4000;
+    form.MapHeight = 100;
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&form, '+');
+    // 4.0 gives 16000 pixels; 4.1 would give 16400.
+    EXPECT_EQ(QSize(form.ClientWidth(), form.ClientHeight()), QSize(16000, 400));
+    EXPECT_NEAR(form.ZoomX, 4.0, 1e-9);
+    EXPECT_NEAR(form.ZoomY, 4.0, 1e-9);
+    QTest::keyClick(&form, '-');
+    EXPECT_EQ(QSize(form.ClientWidth(), form.ClientHeight()), QSize(15600, 390));
+
+    form.MapWidth = 100;
+    form.MapHeight = 8192;
+    QTest::keyClick(&form, '*');
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&form, '+');
+    EXPECT_EQ(QSize(form.ClientWidth(), form.ClientHeight()), QSize(200, 16384)) << "exactly 16384 is allowed";
+}
+
+TEST(StartUp, TheBorderIsFixedBeforeAnyMapIsOpened)
+{
+    ProgramFolder folder;
+    TForm1 form(folder.path());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QSize outer = form.size();
+    EXPECT_EQ(form.minimumSize(), outer);
+    EXPECT_EQ(form.maximumSize(), outer);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    form.resize(outer + QSize(200, 100));
+    EXPECT_EQ(form.size(), outer);
+    // The start picture's image fills the client area below the menu bar.
+    EXPECT_EQ(QSize(form.ClientWidth(), form.ClientHeight()), QSize(583, 423));
+    EXPECT_EQ(form.Image1()->geometry(), QRect(QPoint(0, form.menuBar()->height()), QSize(583, 423)));
+    EXPECT_EQ(outer, QSize(583, 423 + form.menuBar()->height()));
+}
+
 TEST(StartUp, ABrokenStartPictureLeavesAPlainClientArea)
 {
     ProgramFolder folder;
@@ -149,6 +192,17 @@ TEST(StartUp, ABrokenStartPictureLeavesAPlainClientArea)
     TForm1 form(folder.path());
     EXPECT_TRUE(form.MapBitmap().isNull());
     EXPECT_EQ(form.Mapy1->actions().size(), 1);
+}
+
+TEST(StartUp, AStartPictureThatIsAPipeCountsAsMissing)
+{
+    ProgramFolder folder;
+    NamedPipe pipe(folder.file("Obrazek1.jpg"));
+    folder.writeBmp("m.bmp", 4, 4);
+    TForm1 form(folder.path());
+    EXPECT_TRUE(form.MapBitmap().isNull());
+    EXPECT_EQ(form.Mapy1->actions().size(), 1);
+    EXPECT_FALSE(pipe.opened());
 }
 
 TEST(StartUp, WindowsTenIsReadFromTheProductName)

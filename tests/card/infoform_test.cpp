@@ -364,6 +364,26 @@ TEST_F(CardWindowTest, CardFarOffScreenIsMovedJustInside)
     EXPECT_GE(card->y() + 26, screen.bottom() - 2);
 }
 
+TEST_F(CardWindowTest, SeedPointsAtTheEndsOfTheIntegersKeepTheCardOnTheScreen)
+{
+    // "2147483647" is the largest integer; the longer strings are cut by the integer rule.
+    open(QStringLiteral("10 Svet"), {{{"Nazev", "Francie"}, {"X", "2147483647"}, {"Y", "2147483647"}},
+                                     {{"Nazev", "Havaj"}, {"X", "99999999999999"}, {"Y", "99999999999999"}},
+                                     {{"Nazev", "Reunion"}, {"X", "-2147483648"}, {"Y", "4294967295"}}});
+    for (int record = 1; record <= 3; ++record) {
+        SCOPED_TRACE(record);
+        TInfoForm* card = show(record);
+        ASSERT_TRUE(card);
+        const QRect screen = card->screen()->availableGeometry();
+        EXPECT_GE(card->x(), screen.left());
+        EXPECT_LE(card->x() + card->outerWidth(), screen.right() + 1);
+        EXPECT_GE(card->y(), screen.top());
+        EXPECT_LE(card->y() + 26, screen.bottom() + 1);
+        card->close();
+        windows::ProcessMessages();
+    }
+}
+
 TEST_F(CardWindowTest, GeneralCardGrowsByTheTelephoneRowAndFitsItsWidth)
 {
     open(QStringLiteral("10 Svet"), {{{"Nazev", "Francie"}, {"Verici", "katolici a mnoho dalsich vyznani"}}});

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <string>
 
@@ -212,7 +213,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"general", "Havaj", 550, 200, 500, 125},
                       // Far down: Hawaii's card keeps its bottom on the 1080-pixel screen.
                       PlaceCase{"general", "Havaj", 550, 1000, 500, 1080 - 328},
-                      PlaceCase{"general", "Havaj", 550, 10, 500, 2}),
+                      PlaceCase{"general", "Havaj", 550, 10, 500, 2},
+                      // Seed points at the ends of the integers: the card's corner stays on
+                      // the screen.
+                      PlaceCase{"general", "Francie", INT_MAX, INT_MAX, 1920, 1080},
+                      PlaceCase{"general", "Francie", INT_MIN, 400, 0, 325},
+                      PlaceCase{"04 Česko", "okres Brno", INT_MAX, 200, 1920, 125},
+                      PlaceCase{"general", "Reunion", INT_MAX, 200, 1920, 125},
+                      PlaceCase{"general", "Havaj", INT_MAX, INT_MAX, 1920, 1080 - 328}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return "row" + std::to_string(info.index); });
 
 TEST(CardPlacement, MainWindowAndMapImageLeftsAddToTheSeedPoint)

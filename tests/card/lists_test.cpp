@@ -149,13 +149,15 @@ TEST_F(PartsTest, DoubleClickInOtherListsDoesNothing)
     EXPECT_TRUE(cards().empty());
 }
 
-// A district map; its record 1 names two code ranges.
+// A district map; its record 1 names two code ranges, record 3 one of codes shorter than five
+// digits.
 class MunicipalityTest : public ::testing::Test {
 protected:
     MunicipalityTest()
         : map(QStringLiteral("04 Česko"), {{{"Nazev", "Brno-venkov"}, {"PSC1a", "60000"}, {"PSC1b", "60200"},
                                              {"PSC2a", "66400"}, {"PSC2b", "66499"}, {"Y", "-1"}},
-                                            {{"Nazev", "Praha"}, {"PSC1a", "10000"}, {"PSC1b", "5000"}}})
+                                            {{"Nazev", "Praha"}, {"PSC1a", "10000"}, {"PSC1b", "5000"}},
+                                            {{"Nazev", "Okraj"}, {"PSC1a", "100"}, {"PSC1b", "6640"}, {"Y", "-1"}}})
     {
     }
 
@@ -246,6 +248,41 @@ TEST_F(MunicipalityTest, NoPostalListDoesNothing)
         EXPECT_TRUE(listFrom(card.SpeedButton1, &opened).isEmpty());
         EXPECT_FALSE(opened);
     });
+}
+
+TEST_F(MunicipalityTest, ALineShorterThanACodeThatIsANumberIsACode)
+{
+    // A last line cut short, and one of four digits: the digits there are give the code.
+    std::string bytes;
+    for (const std::string& l : kPostal)
+        bytes += ToCp1250(QString::fromStdString(l)) + "\r\n";
+    map.folder.write(QStringLiteral("Cr.psc"), bytes + "6640\r\n110");
+    struct Case {
+        int record;
+        int tag;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {1, 1, {"60000;Brno", "60200;Brno", "66400;Adamov", "66401", "66450;Čebín"}},
+        {3, 1, {"6640", "110"}},
+        {3, 0, {"6640 ", "110 "}},
+    };
+    for (const Case& c : cases) {
+        withCard(c.record, [&](TInfoForm& card) {
+            QStringList lines;
+            QTimer closer;
+            closer.setSingleShot(true);
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                if (auto* list = qobject_cast<TListForm*>(windows::FindWindow(QStringLiteral("Obce")))) {
+                    lines = list->lines();
+                    list->close();
+                }
+            });
+            closer.start(0);
+            EXPECT_NO_THROW(card.SpeedButton1Click(c.tag == 1 ? card.SpeedButton2 : card.SpeedButton1));
+            EXPECT_EQ(lines, c.lines) << c.record << " " << c.tag;
+        });
+    }
 }
 
 TEST_F(MunicipalityTest, ALineWithoutAPostalCodeEndsTheCommandWithNoListOpen)

@@ -82,6 +82,27 @@ TEST_F(CursorTest, SelectsTheFirstLineOfARecordNumber)
     }
 }
 
+TEST_F(CursorTest, AColumnFoundAtTheRecordNumberCellReadsThatCell)
+{
+    // The first header cell begins with "X": the lookup of "X" lands on the record number.
+    table("Xcislo;Nazev;Y\n12;Praha;6\n 13 ;Brno;8\nbez strednika\n");
+    form->CurrentRecord = 12;
+    EXPECT_EQ(form->CSV_Pole("X"), "12");
+    EXPECT_EQ(form->CSV_Int("X"), 12);
+    EXPECT_EQ(form->CSV_Pole("Y"), "6");
+    form->CurrentRecord = 13;
+    EXPECT_EQ(form->CSV_Pole("x"), " 13 ") << "as stored, blanks and all";
+    EXPECT_EQ(form->CSV_Int("X"), 13);
+
+    form->CurrentRecord = 0;
+    EXPECT_TRUE(form->CSV_Locate("X", "012"));
+    EXPECT_EQ(form->CurrentRecord, 12);
+    // A line without a semicolon is record 0, and the whole line is its first cell.
+    form->CurrentRecord = -1;
+    EXPECT_TRUE(form->CSV_Locate("Xcislo", "bez strednika"));
+    EXPECT_EQ(form->CurrentRecord, 0);
+}
+
 TEST_F(CursorTest, FieldsAreCutTo255Bytes)
 {
     const std::string longText(300, 'a');

@@ -2,10 +2,17 @@
 #include "platform/errors.h"
 #include "support/programfolder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <tuple>
+#include <vector>
+
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -47,6 +54,126 @@ TEST_P(TableCacheTest, ServesWhatAFreshReadGives)
 
 INSTANTIATE_TEST_SUITE_P(Watching, TableCacheTest,
                          ::testing::Values(TableCache::Watch::Folders, TableCache::Watch::None));
+
+// Ways in which a table can change without a report from the folder its name lies in: through
+// another name of it, or by the name coming to lie in another folder. Each step changes the
+// table, and the next read must show the change.
+struct Detour {
+    const char* what;
+    // Makes the table (named "Alfa") and gives the path it is read by.
+    std::function<QString(ProgramFolder&)> make;
+    // Changes it so that the given name is read next.
+    std::vector<std::function<void(ProgramFolder&, const std::string&)>> changes;
+};
+
+std::ostream& operator<<(std::ostream& os, const Detour& d) { return os << d.what; }
+
+std::string TableNamed(const std::string& name) { return "Cislo;Nazev\n1;" + name + "\n"; }
+
+// Writes in place, keeping the file (its inode) as it is.
+void Overwrite(const QString& path, const std::string& name)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    const std::string bytes = TableNamed(name);
+    f.write(bytes.data(), qint64(bytes.size()));
+}
+
+class TableCacheDetour : public ::testing::TestWithParam<std::tuple<Detour, TableCache::Watch>> {};
+
+TEST_P(TableCacheDetour, ServesWhatAFreshReadGives)
+{
+    const auto& [detour, watch] = GetParam();
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.mkdir("mapy/staty"));
+    ASSERT_TRUE(folder.mkdir("jinde"));
+    TableCache cache(watch);
+    const QString path = detour.make(folder);
+    ASSERT_EQ(NameOf(cache, path), "Alfa");
+    const char* names[] = {"Beta", "Gama", "Delta"};
+    for (std::size_t i = 0; i < detour.changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        detour.changes[i](folder, names[i]);
+        EXPECT_EQ(NameOf(cache, path), names[i]);
+    }
+}
+
+using Change = std::function<void(ProgramFolder&, const std::string&)>;
+
+// Writes the table at `name` in place.
+Change WriteAt(const char* name)
+{
+    return [name](ProgramFolder& f, const std::string& n) { Overwrite(f.file(name), n); };
+}
+
+// Moves folders (`from` to `to` in turn), then writes the table at `name`.
+Change MoveThenWrite(std::vector<std::pair<const char*, const char*>> moves, const char* name)
+{
+    return [moves, name](ProgramFolder& f, const std::string& n) {
+        for (const auto& [from, to] : moves)
+            EXPECT_TRUE(QDir(f.path()).rename(from, to)) << from;
+        EXPECT_TRUE(f.mkdir("mapy/staty"));
+        Overwrite(f.file(name), n);
+    };
+}
+
+void HardLink(ProgramFolder& f, const char* from, const char* to)
+{
+    EXPECT_EQ(::link(QFile::encodeName(f.file(from)).constData(), QFile::encodeName(f.file(to)).constData()), 0);
+}
+
+constexpr const char* Table = "mapy/staty/t.csv";
+constexpr const char* Elsewhere = "jinde/t.csv";
+
+const Detour Detours[] = {
+    {"symbolic_link",
+     [](ProgramFolder& f) {
+         Overwrite(f.file(Elsewhere), "Alfa");
+         EXPECT_TRUE(QFile::link(f.file(Elsewhere), f.file(Table)));
+         return f.file(Table);
+     },
+     {WriteAt(Elsewhere), WriteAt(Elsewhere)}},
+    {"hard_link",
+     [](ProgramFolder& f) {
+         Overwrite(f.file(Elsewhere), "Alfa");
+         HardLink(f, Elsewhere, Table);
+         return f.file(Table);
+     },
+     {WriteAt(Elsewhere), WriteAt(Elsewhere)}},
+    {"hard_link_made_after_reading",
+     [](ProgramFolder& f) {
+         Overwrite(f.file(Table), "Alfa");
+         return f.file(Table);
+     },
+     {[](ProgramFolder& f, const std::string& n) {
+          HardLink(f, Table, Elsewhere);
+          Overwrite(f.file(Elsewhere), n);
+      },
+      WriteAt(Elsewhere)}},
+    {"folder_renamed_and_replaced",
+     [](ProgramFolder& f) {
+         Overwrite(f.file(Table), "Alfa");
+         return f.file(Table);
+     },
+     {MoveThenWrite({{"mapy/staty", "mapy/stare"}}, Table), WriteAt(Table), WriteAt(Table)}},
+    {"folder_above_renamed_and_replaced",
+     [](ProgramFolder& f) {
+         Overwrite(f.file(Table), "Alfa");
+         return f.file(Table);
+     },
+     // At last the old folder comes back, moved in whole under the new one's name.
+     {MoveThenWrite({{"mapy", "stare mapy"}}, Table), WriteAt(Table),
+      MoveThenWrite({{"mapy", "novejsi mapy"}, {"stare mapy", "mapy"}}, Table)}},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, TableCacheDetour,
+    ::testing::Combine(::testing::ValuesIn(Detours),
+                       ::testing::Values(TableCache::Watch::Folders, TableCache::Watch::None)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).what)
+               + (std::get<1>(info.param) == TableCache::Watch::Folders ? "_watched" : "_unwatched");
+    });
 
 TEST(RegionTable, ParsesRecordsAndCells)
 {

@@ -84,7 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeRow{"other_middle", Surface::Other, Qt::MiddleButton, Red, S, S, false, 3},
         OutcomeRow{"white_left", Surface::FarWhite, Qt::LeftButton, S, S, S, false, 3},
         OutcomeRow{"white_right", Surface::FarWhite, Qt::RightButton, S, C, C, false, 3},
-        OutcomeRow{"white_middle", Surface::FarWhite, Qt::MiddleButton, S, S, S, false, 3}),
+        OutcomeRow{"white_middle", Surface::FarWhite, Qt::MiddleButton, S, S, S, false, 3},
+        // The mouse's back and forward buttons do nothing at all.
+        OutcomeRow{"silver_back", Surface::Silver, Qt::BackButton, S, S, S, false, 0},
+        OutcomeRow{"silver_forward", Surface::Silver, Qt::ForwardButton, S, C, C, false, 0},
+        OutcomeRow{"current_back", Surface::Current, Qt::BackButton, C, S, S, false, 0},
+        OutcomeRow{"current_forward", Surface::Current, Qt::ForwardButton, C, C, C, false, 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Press, ZoomedPressActsAtTheRoundedBitmapPoint)

@@ -120,6 +120,25 @@ TEST_F(ColouringFile, ColoursNoPixelCanHaveAreSkipped)
     EXPECT_FALSE(map.markerAnywhere());
 }
 
+TEST_F(ColouringFile, MarkerAndWhiteLinesLeaveTheMapWhole)
+{
+    // White is what Save writes for a seed point on a border; the marker colour no save writes.
+    map.folder.write(QStringLiteral("Mapa.sav"), "Klic;Barva\r\n1;8421504\r\n3;16777215\r\n4;255\r\n");
+    load();
+    EXPECT_FALSE(map.markerAnywhere());
+    EXPECT_TRUE(map.wholeArea(0, colours::Silver));
+    EXPECT_TRUE(map.wholeArea(2, colours::Silver));
+    EXPECT_TRUE(map.wholeArea(3, Red));
+    for (const QPoint border : {QPoint(0, 0), QPoint(11, 5), QPoint(33, 5), QPoint(5, 11)})
+        EXPECT_EQ(map.bitmap().pixel(border.x(), border.y()), colours::White) << border.x() << "," << border.y();
+
+    // A press then finds the region pressed.
+    map.press(Qt::LeftButton, 1);
+    EXPECT_EQ(map.form->CurrentRecord, 2);
+    EXPECT_TRUE(map.wholeArea(1, DarkGreen));
+    EXPECT_TRUE(map.wholeArea(0, colours::Silver));
+}
+
 TEST_F(ColouringFile, NoFileNothingHappens)
 {
     map.form->CurrentRecord = 2;
@@ -240,11 +259,13 @@ TEST(ColouringLines, ReadByTheIntegerRule)
                                 "\r\n"           // empty: record 0, colour 0
                                 " 7;$FF\r\n"     // hexadecimal colour
                                 "3;12 km\r\n"    // digits before the first other character
-                                "4;16777215\r\n"
+                                "4;16777215\r\n" // white: never painted with, skipped
                                 "5;16777216\r\n" // beyond every colour: skipped
                                 "6;-1\n"
+                                "9;8421504\r\n"  // the marker colour: skipped
+                                "10;$808080\r\n" // the same, in hexadecimal
                                 "8;1;2";        // the colour is everything after the first ";"
-    const std::vector<SavedColour> expected{{12, 32768}, {0, 255}, {0, 0}, {7, 255}, {3, 12}, {4, 16777215}, {8, 1}};
+    const std::vector<SavedColour> expected{{12, 32768}, {0, 255}, {0, 0}, {7, 255}, {3, 12}, {8, 1}};
     EXPECT_EQ(ReadColouring(content), expected);
     EXPECT_TRUE(ReadColouring("").empty());
     EXPECT_TRUE(ReadColouring("Klic;Barva").empty());

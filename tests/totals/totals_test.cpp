@@ -167,6 +167,21 @@ TEST_F(TotalWindow, ShowsTheTotalOfTheCurrentColourInItsFrame)
     EXPECT_EQ(TotalWindows().size(), 3u);
 }
 
+TEST_F(TotalWindow, CentredWhenFirstShownAndLeftWhereMovedWhenRestored)
+{
+    TSDlg* area = OpenTotal(*map.form, false);
+    ASSERT_NE(area, nullptr);
+    const QRect screen = map.form->screen()->geometry();
+    EXPECT_EQ(area->pos(), QPoint(screen.x() + (screen.width() - 190) / 2, screen.y() + (screen.height() - 81) / 2));
+    const QPoint moved = area->pos() + QPoint(37, -21);
+    area->move(moved);
+    // Minimised and shown again by the window system.
+    area->showMinimized();
+    area->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->pos(), moved);
+}
+
 TEST_F(TotalWindow, ZeroTotalsKeepTheirLeadingSpaces)
 {
     EXPECT_EQ(OpenTotal(*map.form, false)->label1Text(), "  0 km\xB2");
