@@ -34,6 +34,18 @@ constexpr TColor DarkGreen = 0x008000; // the colour at start
 
 inline QPoint SeedOf(int area) { return {1 + 11 * area + Side / 2, 1 + Side / 2}; }
 
+// The picture of such a map with `areas` areas.
+inline QImage AreasImage(int areas)
+{
+    QImage image(1 + 11 * areas + Margin, Side + 2, QImage::Format_RGB32);
+    image.fill(0xFFFFFF);
+    for (int i = 0; i < areas; ++i)
+        for (int x = 0; x < Side; ++x)
+            for (int y = 0; y < Side; ++y)
+                image.setPixel(1 + 11 * i + x, 1 + y, 0xC0C0C0);
+    return image;
+}
+
 // One table line: record number, name, parent, and the seed point of `area` (-1: no area of its
 // own, "X" -1).
 inline std::string Row(int record, const std::string& name, int parent, int area, const std::string& more = "")
@@ -54,13 +66,7 @@ public:
     // opens the map.
     void open(int areas, const std::string& rows, const std::string& header = Header)
     {
-        QImage image(1 + 11 * areas + Margin, Side + 2, QImage::Format_RGB32);
-        image.fill(0xFFFFFF);
-        for (int i = 0; i < areas; ++i)
-            for (int x = 0; x < Side; ++x)
-                for (int y = 0; y < Side; ++y)
-                    image.setPixel(1 + 11 * i + x, 1 + y, 0xC0C0C0);
-        folder.writeImage(QStringLiteral("Mapa.bmp"), image);
+        folder.writeImage(QStringLiteral("Mapa.bmp"), AreasImage(areas));
         table = header + rows;
         folder.write(QStringLiteral("Mapa.csv"), table);
         form = std::make_unique<TForm1>(folder.path());
