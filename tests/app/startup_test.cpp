@@ -173,7 +173,9 @@ TEST(StartUp, ClosingTheMainWindowEndsTheProgramWhateverElseIsOpen)
     other.show();
     bool timedOut = false;
     QTimer::singleShot(0, &form, [&] { form.close(); });
-    QTimer::singleShot(5000, [&] {
+    // The fallback dies with the test: left pending, it would end the nested loops (modal
+    // windows) of whichever later test keeps processing events for five seconds.
+    QTimer::singleShot(5000, &form, [&] {
         timedOut = true;
         QCoreApplication::exit(1);
     });
