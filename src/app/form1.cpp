@@ -2,6 +2,7 @@
 
 #include "app/mapimage.h"
 #include "data/table.h"
+#include "paint/areanames.h"
 #include "paint/palette.h"
 #include "platform/captions.h"
 #include "platform/errors.h"
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QSettings>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +49,8 @@ TForm1* Form1()
 }
 
 TForm1::TForm1(const QString& programFolder)
-    : m_programFolder(WithTrailingSlash(programFolder)), m_tables(std::make_unique<TableCache>())
+    : m_programFolder(WithTrailingSlash(programFolder)), m_tables(std::make_unique<TableCache>()),
+      m_areaNames(std::make_unique<AreaNames>())
 {
     g_form1 = this;
     setObjectName(QStringLiteral("Form1"));
@@ -57,6 +60,11 @@ TForm1::TForm1(const QString& programFolder)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_image1 = new MapImage(this);
     m_image1->onMouseDown = [this](Qt::MouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
+    m_image1->toolTipAt = [this](QPoint p) { return NameUnderPointer(p.x(), p.y()); };
+    // Find has a key and no menu item: the menus stay as they are.
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    find->setObjectName(QStringLiteral("Najdi1"));
+    connect(find, &QShortcut::activated, this, [this] { RunGuarded([&] { NajdiOblast(); }); });
     setCentralWidget(m_image1);
     m_image1->setFixedSize(DesignClientWidth, DesignClientHeight);
     CreateMenus();

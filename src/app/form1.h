@@ -15,6 +15,7 @@ class QCloseEvent;
 class QKeyEvent;
 class QMenuBar;
 class QMenu;
+class AreaNames;
 class MapImage;
 class TableCache;
 
@@ -89,6 +90,13 @@ public:
     void MessagesBox(const std::string& text, bool isPopulation);
     void TestOken();
 
+    // Finding a region by name (Ctrl+F, src/app/regionsearch.cpp) and the name under the
+    // pointer (src/paint/pointernames.cpp). Opening a map names its areas once; hovering then
+    // reads no table.
+    void NajdiOblast();
+    void NameMapAreas(bool newBitmap);
+    QString NameUnderPointer(int x, int y) const;
+
     // Menu bar. Every item carries its component name as objectName(); its tag is data().toInt().
     QMenuBar* MainMenu1 = nullptr;
     QMenu* System1 = nullptr;
@@ -153,6 +161,7 @@ private:
     QString m_programFolder;
     MapImage* m_image1 = nullptr;
     std::unique_ptr<TableCache> m_tables;
+    std::unique_ptr<AreaNames> m_areaNames;
 };
 
 // Whether an operating system product name names Windows 10.

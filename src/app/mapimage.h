@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/bitmap.h"
 
+#include <QBasicTimer>
+#include <QPoint>
 #include <QWidget>
 
 #include <functional>
@@ -20,12 +22,28 @@ public:
     // Called for every press, the second press of a double click included.
     std::function<void(Qt::MouseButton, int, int)> onMouseDown;
 
+    // The text to show where the pointer rests, by widget coordinates; empty for none. The
+    // pointer resting RestMs on a point shows it (mouse tracking must be on for the widget to
+    // see the pointer move); once one shows, it follows the pointer at once.
+    std::function<QString(QPoint)> toolTipAt;
+    static constexpr int RestMs = 500;
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
+    // Shows, changes or hides the tip for a widget point; false when there is no text there.
+    bool showToolTip(QPoint at, QPoint global);
+
     Bitmap m_bitmap;
     int m_tag = 0;
+    QBasicTimer m_restTimer;
+    QPoint m_restAt;
+    bool m_tipShown = false; // the tip on screen, if any, is ours
 };

@@ -69,6 +69,7 @@ void TForm1::Mapy1Click(QAction* sender)
         m_image1->setBitmap(std::move(bitmap));
         m_image1->setTag(1);
     }
+    NameMapAreas(mapBase != previous);
 
     SttyRegiony1->clear();
     const QStringList names = TopLevelRegionNames(*this);
