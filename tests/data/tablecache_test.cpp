@@ -46,7 +46,10 @@ TEST_P(TableCacheTest, ServesWhatAFreshReadGives)
 }
 
 INSTANTIATE_TEST_SUITE_P(Watching, TableCacheTest,
-                         ::testing::Values(TableCache::Watch::Folders, TableCache::Watch::None));
+                         ::testing::Values(TableCache::Watch::Folders, TableCache::Watch::None),
+                         [](const auto& info) {
+                             return info.param == TableCache::Watch::Folders ? "WatchingFolders" : "WithoutWatching";
+                         });
 
 TEST(RegionTable, ParsesRecordsAndCells)
 {
