@@ -3,7 +3,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" build -DORBELIA_TESTS=OFF -DORBELIA_BENCH=OFF
+"$root/scripts/configure.sh" run build
+cmake --build "$root/build" -j"$(nproc)"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting Orbelia in a virtual one (xvfb-run)."
   exec xvfb-run -a "$root/build/orbelia"

@@ -6,12 +6,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 
-"$root/scripts/build.sh" build
-(cd "$root/build" && ctest --output-on-failure -j"$(nproc)")
+"$root/scripts/configure.sh" test build
+cmake --build "$root/build" -j"$(nproc)"
+(cd "$root/build" && ctest --output-on-failure --no-tests=error -j"$(nproc)")
 
-"$root/scripts/build.sh" build-asan -DORBELIA_SANITIZE=ON -DORBELIA_BENCH=OFF -DORBELIA_ATLAS_TOOL=OFF
+"$root/scripts/configure.sh" asan build-asan
+cmake --build "$root/build-asan" -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=0
-(cd "$root/build-asan" && ctest --output-on-failure -j"$(nproc)")
+(cd "$root/build-asan" && ctest --output-on-failure --no-tests=error -j"$(nproc)")
 
 # The parsers of outside input under libFuzzer, in a clang build of their own.
 "$root/scripts/fuzz.sh"

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "support/namedpipe.h"
 #include "support/programfolder.h"
+#include "support/casenames.h"
 
 #include <QAction>
 #include <QMenu>
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FamilyRow{"00 Svět", "Státy", true, 0, 0, true, true, false},
                       FamilyRow{"07 Evropa", "Státy", true, 1, 1, true, true, false},
                       FamilyRow{"12 Oceánie", "Státy", true, 1, 1, true, true, false},
-                      FamilyRow{"Mapa", "Regiony", false, -1, -1, false, true, false}));
+                      FamilyRow{"Mapa", "Regiony", false, -1, -1, false, true, false}),
+    [](const auto& info) { return CaseName(info.param.map); });
 
 TEST(MapFamilies, PureRulesOnOddCodes)
 {

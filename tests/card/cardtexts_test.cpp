@@ -4,6 +4,7 @@
 #include "cardfolder.h"
 #include "platform/label.h"
 #include "platform/text.h"
+#include "support/casenames.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -219,6 +220,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "06 Polsko",
                  {{"Nazev", "Nic"}, {"Sidlo", ""}},
                  {{"Lsepar", "Sídlo:  "}}}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<TextCase>& info) { return CaseName(info.param.what); });
 
 } // namespace

@@ -3,6 +3,7 @@
 // Sans stands in for Arial, so an "Arial 13" row may be 15 pixels high rather than 16).
 #include "card/infoform.h"
 #include "card/layout.h"
+#include "support/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"Polsko", 0, {{"Lsepar", 115}, {"Lobyvatel", 138}, {"Lrozloha", 157}, {"Shape1", 185}, {"Label2", 190}, {"Lmpz", 190}, {"Linternet", 222}}, 65},
         BlockCase{"Polsko", 12, {{"Lsepar", 127}, {"Lobyvatel", 150}, {"Lrozloha", 169}, {"Shape1", 197}, {"Label2", 202}, {"Lmpz", 202}, {"Linternet", 234}}, 65},
         BlockCase{"general", 0, {{"Lsepar", 90}, {"Lobyvatel", 138}, {"Lrozloha", 71}, {"Label2", 249}}, 49}),
-    [](const ::testing::TestParamInfo<BlockCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<BlockCase>& info) {
+        return CaseName(info.param.family) + "_offset_" + std::to_string(info.param.offset);
+    });
 
 TEST(CardLayout, NormandyNameMovesPastBothFlags)
 {
@@ -221,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"04 Česko", "okres Brno", INT_MAX, 200, 1920, 125},
                       PlaceCase{"general", "Reunion", INT_MAX, 200, 1920, 125},
                       PlaceCase{"general", "Havaj", INT_MAX, INT_MAX, 1920, 1080 - 328}),
-    [](const ::testing::TestParamInfo<PlaceCase>& info) { return "row" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<PlaceCase>& info) {
+        const auto number = [](int n) { return n < 0 ? "minus" + std::to_string(-n) : std::to_string(n); };
+        return CaseName(info.param.name) + "_at_" + number(info.param.x) + "_" + number(info.param.y);
+    });
 
 TEST(CardPlacement, MainWindowAndMapImageLeftsAddToTheSeedPoint)
 {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/rules.h"
+#include "support/casenames.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, IntegerRuleTest, ::testing::Values(
     IntegerCase{"2147483648", 214748364, false},
     IntegerCase{"-2147483649", 214748364, false},
     IntegerCase{"-2147483648x", 214748364, false},
-    IntegerCase{"99999999999", 999999999, false}));
+    IntegerCase{"99999999999", 999999999, false}),
+    [](const auto& info) { return SpeltText(info.param.text); });
 
 struct RealCase {
     std::string text;
@@ -114,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, RealRuleTest, ::testing::Values(
     RealCase{"1e400", 0.0},
     RealCase{"-1e400", 0.0},
     RealCase{"1e-400", 0.0},
-    RealCase{"1" + std::string(400, '0') + "x", 0.0}));
+    RealCase{"1" + std::string(400, '0') + "x", 0.0}),
+    [](const auto& info) { return SpeltText(info.param.text); });
 
 struct StripCase {
     std::string text;
@@ -141,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, StripTest, ::testing::Values(
     StripCase{"  12", "  12", "12"},
     StripCase{"   ", "   ", " "},
     StripCase{" 0 ", " 0 ", "0 "},
-    StripCase{"00 7", " 7", "00 7"}));
+    StripCase{"00 7", " 7", "00 7"}),
+    [](const auto& info) { return SpeltText(info.param.text); });
 
 }  // namespace

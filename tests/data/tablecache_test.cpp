@@ -53,7 +53,10 @@ TEST_P(TableCacheTest, ServesWhatAFreshReadGives)
 }
 
 INSTANTIATE_TEST_SUITE_P(Watching, TableCacheTest,
-                         ::testing::Values(TableCache::Watch::Folders, TableCache::Watch::None));
+                         ::testing::Values(TableCache::Watch::Folders, TableCache::Watch::None),
+                         [](const auto& info) {
+                             return info.param == TableCache::Watch::Folders ? "WatchingFolders" : "WithoutWatching";
+                         });
 
 // Ways in which a table can change without a report from the folder its name lies in: through
 // another name of it, or by the name coming to lie in another folder. Each step changes the

@@ -256,6 +256,7 @@ TEST_P(CutShort, TheClickedAreaGetsItsColourBack)
     EXPECT_TRUE(map.wholeArea(0, GetParam() == colours::Silver ? DarkGreen : colours::Silver));
 }
 
-INSTANTIATE_TEST_SUITE_P(Surfaces, CutShort, ::testing::Values(colours::Silver, DarkGreen));
+INSTANTIATE_TEST_SUITE_P(Surfaces, CutShort, ::testing::Values(colours::Silver, DarkGreen),
+                         [](const auto& info) { return info.param == colours::Silver ? "Unpainted" : "Painted"; });
 
 } // namespace

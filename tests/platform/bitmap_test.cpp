@@ -1,5 +1,6 @@
 #include "platform/bitmap.h"
 #include "load_failure.h"
+#include "support/casenames.h"
 
 #include <gtest/gtest.h>
 
@@ -355,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "ooooooo",
                   "#o#o#o#",
                   "#o#o#o#"}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(FloodFill, DoesNothingWhereItMustNot)
 {

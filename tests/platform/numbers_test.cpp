@@ -7,6 +7,7 @@
 
 #include "data/rules.h"
 #include "platform/numbers.h"
+#include "support/casenames.h"
 
 namespace {
 
@@ -33,6 +34,16 @@ std::string WithPoint(std::string text)
 
 class FormatFloatTest : public ::testing::TestWithParam<PatternCase> {};
 
+// A row reads as its pattern, the card's and the ranking's by their use, and its value:
+// "area_with_78866dot5", "0dot00_with_2dot675".
+std::string PatternCaseName(const ::testing::TestParamInfo<PatternCase>& info)
+{
+    const std::string& p = info.param.pattern;
+    const std::string pattern = p == kArea ? "area" : p == kPopulation ? "population" : p == kGdp ? "gdp"
+                              : p == kRanking ? "ranking" : SpeltText(p);
+    return pattern + "_with_" + SpeltNumber(info.param.value);
+}
+
 TEST_P(FormatFloatTest, WritesByPattern)
 {
     const PatternCase& c = GetParam();
@@ -57,14 +68,16 @@ INSTANTIATE_TEST_SUITE_P(CardFormats, FormatFloatTest, ::testing::Values(
     PatternCase{kPopulation, 499.5, "   500"},
     PatternCase{kGdp, 21230, "21 230"},
     PatternCase{kGdp, 500, " 500"},
-    PatternCase{kGdp, 999.5, "1 000"}));
+    PatternCase{kGdp, 999.5, "1 000"}),
+    PatternCaseName);
 
 INSTANTIATE_TEST_SUITE_P(RankingFormat, FormatFloatTest, ::testing::Values(
     PatternCase{kRanking, 1234567.891, "    1 234 567,89"},
     PatternCase{kRanking, 12, "      12"},
     PatternCase{kRanking, 0.5, "      0,5"},
     PatternCase{kRanking, 1e20, "100 000 000 000 000 000 000"},
-    PatternCase{kRanking, 1e22, "10000 000 000 000 000 000 000"}));
+    PatternCase{kRanking, 1e22, "10000 000 000 000 000 000 000"}),
+    PatternCaseName);
 
 // Rounding works on the exact binary value: only an exact half goes away from zero.
 INSTANTIATE_TEST_SUITE_P(Rounding, FormatFloatTest, ::testing::Values(
@@ -82,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Rounding, FormatFloatTest, ::testing::Values(
     PatternCase{"0.00", 99.996, "100,00"},
     PatternCase{"0.000", 1e-3, "0,001"},
     PatternCase{"0.00", 5e-324, "0,00"},
-    PatternCase{"0.##", 1e-7, "0"}));
+    PatternCase{"0.##", 1e-7, "0"}),
+    PatternCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Places, FormatFloatTest, ::testing::Values(
     PatternCase{"0.##", 1.10, "1,1"},
@@ -94,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Places, FormatFloatTest, ::testing::Values(
     PatternCase{"000", 7, "007"},
     PatternCase{"# ##0", 7, " 7"},
     PatternCase{"0", 123456, "123456"},
-    PatternCase{"", 0.5, "0,5"}));
+    PatternCase{"", 0.5, "0,5"}),
+    PatternCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Signs, FormatFloatTest, ::testing::Values(
     PatternCase{kGdp, -500, " -500"},
@@ -102,12 +117,14 @@ INSTANTIATE_TEST_SUITE_P(Signs, FormatFloatTest, ::testing::Values(
     PatternCase{kArea, -0.5, "  -0,5"},
     PatternCase{"0.00", -0.001, "0,00"},
     PatternCase{"0", -0.0, "0"},
-    PatternCase{"0.00", -0.125, "-0,13"}));
+    PatternCase{"0.00", -0.125, "-0,13"}),
+    PatternCaseName);
 
 INSTANTIATE_TEST_SUITE_P(NotFinite, FormatFloatTest, ::testing::Values(
     PatternCase{kArea, std::numeric_limits<double>::infinity(), "INF"},
     PatternCase{kArea, -std::numeric_limits<double>::infinity(), "-INF"},
-    PatternCase{kArea, std::numeric_limits<double>::quiet_NaN(), "NAN"}));
+    PatternCase{kArea, std::numeric_limits<double>::quiet_NaN(), "NAN"}),
+    PatternCaseName);
 
 TEST(FormatFloat, LargestDoubleWritesAllItsDigits)
 {
@@ -176,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FloatToStrTest, ::testing::Values(
     GeneralCase{5e-324, "4,94065645841247E-324"},
     GeneralCase{std::numeric_limits<double>::infinity(), "INF"},
     GeneralCase{-std::numeric_limits<double>::infinity(), "-INF"},
-    GeneralCase{std::numeric_limits<double>::quiet_NaN(), "NAN"}));
+    GeneralCase{std::numeric_limits<double>::quiet_NaN(), "NAN"}),
+    [](const auto& info) { return SpeltNumber(info.param.value); });
 
 TEST(StrToFloat, ValuesOfFifteenDigitsComeBackExactly)
 {
@@ -221,6 +239,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatTest, ::testing::Values(
     ReadCase{"1E-400", ',', 0.0},
     ReadCase{"0,000", ',', 0.0},
     ReadCase{"1E400", ',', DBL_MAX},
-    ReadCase{"-1,79769313486232E308", ',', -DBL_MAX}));
+    ReadCase{"-1,79769313486232E308", ',', -DBL_MAX}),
+    [](const auto& info) {
+        return SpeltText(info.param.text) + (info.param.separator == ',' ? "_comma_decimal" : "_dot_decimal");
+    });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/text.h"
+#include "support/casenames.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(CzechLetters, Cp1250Test, ::testing::Values(
     CodeCase{"P\xF8\xED\x62ram", QStringLiteral("Příbram")},
     CodeCase{"\xBE\xF4\xE4", QStringLiteral("ľôä")},
     CodeCase{" km\x80", QStringLiteral(" km€")},
-    CodeCase{"", QString()}));
+    CodeCase{"", QString()}),
+    [](const auto& info) { return CaseName(info.param.text.toStdString()); });
 
 class Cp1252Test : public ::testing::TestWithParam<CodeCase> {};
 
@@ -40,7 +42,8 @@ TEST_P(Cp1252Test, ConvertsBothWays)
 INSTANTIATE_TEST_SUITE_P(WesternLetters, Cp1252Test, ::testing::Values(
     CodeCase{" km\xB2", QStringLiteral(" km²")},
     CodeCase{"Espa\xF1" "a", QStringLiteral("España")},
-    CodeCase{"\x80\x9F", QStringLiteral("€Ÿ")}));
+    CodeCase{"\x80\x9F", QStringLiteral("€Ÿ")}),
+    [](const auto& info) { return CaseName(info.param.text.toStdString()); });
 
 TEST(CodePages, UnmappableCharactersBecomeQuestionMarks)
 {

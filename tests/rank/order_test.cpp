@@ -1,5 +1,6 @@
 #include "platform/text.h"
 #include "rank/order.h"
+#include "support/casenames.h"
 
 #include <QString>
 
@@ -73,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Praha", "1918"}, {"Řím", "-753"}, {"Ur", "-3100"}, {"Frank", "623"}},
                   {"Ur", "Řím", "Frank", "Praha"}},
         OrderCase{"equal years keep their order", RankKind::Year, {{"X", "5"}, {"Y", "5"}}, {"X", "Y"}},
-        OrderCase{"nothing to order", RankKind::Numeric, {}, {}}));
+        OrderCase{"nothing to order", RankKind::Numeric, {}, {}}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(RankingLinesTest, RanksHaveTheDigitsOfTheCount)
 {
