@@ -227,10 +227,14 @@ TEST(StartUp, ClosingTheMainWindowEndsTheProgramWhateverElseIsOpen)
     other.show();
     bool timedOut = false;
     QTimer::singleShot(0, &form, [&] { form.close(); });
-    QTimer::singleShot(5000, [&] {
+    // The watchdog dies with the test: fired later, it would end the event loops of other tests.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
         timedOut = true;
         QCoreApplication::exit(1);
     });
+    watchdog.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(timedOut);
 }
