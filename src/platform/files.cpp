@@ -68,25 +68,23 @@ void OpenRegularFile(QFile& file, const QString& path)
         return FileError(QStringLiteral("Cannot open file (not a regular file)"), shown);
     };
 #if defined(Q_OS_UNIX)
+    const auto failed = [&shown](int error) {
+        if (error == ENOENT || error == ENOTDIR)
+            return FileError(QStringLiteral("File not found"), shown);
+        return FileError(QStringLiteral("Cannot open file (%1)").arg(QString::fromLocal8Bit(std::strerror(error))),
+                         shown);
+    };
     const QByteArray native = QFile::encodeName(path);
     struct stat st {};
-    if (::stat(native.constData(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            throw FileError(QStringLiteral("File not found"), shown);
-        throw FileError(QStringLiteral("Cannot open file (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))),
-                        shown);
-    }
+    if (::stat(native.constData(), &st) != 0)
+        throw failed(errno);
     if (!S_ISREG(st.st_mode))
         throw notRegular();
     // The name may have been given to a pipe since it was looked at: opening without waiting
     // and looking at what was opened leaves no moment in which a pipe could hold the program.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            throw FileError(QStringLiteral("File not found"), shown);
-        throw FileError(QStringLiteral("Cannot open file (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))),
-                        shown);
-    }
+    if (fd < 0)
+        throw failed(errno);
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw notRegular();
