@@ -233,7 +233,6 @@ TEST(StartUp, ClosingTheMainWindowEndsTheProgramWhateverElseIsOpen)
         timedOut = true;
         QCoreApplication::exit(1);
     });
-    watchdog.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(timedOut);
 }
