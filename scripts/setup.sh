@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  desktop-file-utils appstream
 )
 
 # Regenerating the default atlas (scripts/make-atlas.sh) also needs npm: `scripts/setup.sh --atlas`.
