@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   clang libclang-rt-dev
+  desktop-file-utils appstream
 )
 
 # Regenerating the default atlas (scripts/make-atlas.sh) also needs npm: `scripts/setup.sh --atlas`.
