@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"general", "Reunion", INT_MAX, 200, 1920, 125},
                       PlaceCase{"general", "Havaj", INT_MAX, INT_MAX, 1920, 1080 - 328}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) {
-        const auto number = [](int n) { return n < 0 ? "minus" + std::to_string(-n) : std::to_string(n); };
+        const auto number = [](long long n) { return n < 0 ? "minus" + std::to_string(-n) : std::to_string(n); };
         return CaseName(info.param.name) + "_at_" + number(info.param.x) + "_" + number(info.param.y);
     });
 
