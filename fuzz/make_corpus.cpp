@@ -376,7 +376,8 @@ void RuleSeeds()
     const char* cells[] = {"0",    "1918",      "1918?",      "-5",     "  12",         "$1F",
                            "x1f",  "0X7fffffff", "-2147483648", "2147483648", "-2147483648x", "12,5",
                            "0.44", "1e3",       "-2.5",       "7.",     ".5",           "3.5 km",
-                           "1e5x", "000",       "  ",         "1e400",  "-0",           "+.5e-3"};
+                           "1e5x", "000",       "  ",         "1e400",  "-0",           "+.5e-3",
+                           "1e-310", "1e-400"};
     int n = 0;
     for (const char* cell : cells)
         Write("rules", QStringLiteral("cell-%1").arg(++n, 2, 10, QLatin1Char('0')), Bytes(cell));

@@ -5,7 +5,6 @@
 #include "fuzzsupport.h"
 
 #include <cerrno>
-#include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -101,14 +100,11 @@ void CheckRealRule(std::string_view text)
     FUZZ_CHECK(blank == value && std::signbit(blank) == std::signbit(value));
 
     if (IsWellFormedReal(text)) {
-        // A number read in full has strtod's value (the C locale reads the full stop), where
-        // that is a normal double; beyond the doubles it is 0.
+        // A number read in full has strtod's value (the C locale reads the full stop); beyond
+        // the doubles it is 0.
         const std::string copy(text);
         const double expected = std::strtod(copy.c_str(), nullptr);
-        if (std::isinf(expected))
-            FUZZ_CHECK(value == 0);
-        else if (expected == 0 || std::fabs(expected) >= DBL_MIN)
-            FUZZ_CHECK(value == expected);
+        FUZZ_CHECK(value == (std::isinf(expected) ? 0 : expected));
     } else {
         // Anything else gives the digits read before the exponent as one whole number.
         FUZZ_CHECK(value >= 0 && std::floor(value) == value);
