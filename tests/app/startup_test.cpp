@@ -173,7 +173,9 @@ TEST(StartUp, ClosingTheMainWindowEndsTheProgramWhateverElseIsOpen)
     other.show();
     bool timedOut = false;
     QTimer::singleShot(0, &form, [&] { form.close(); });
-    QTimer::singleShot(5000, [&] {
+    // Bound to the window, the guard dies with the test: left pending, it would end whatever
+    // event loop runs five seconds later, in another test, and write to this test's dead stack.
+    QTimer::singleShot(5000, &form, [&] {
         timedOut = true;
         QCoreApplication::exit(1);
     });
