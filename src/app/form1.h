@@ -16,6 +16,7 @@ class QKeyEvent;
 class QMenuBar;
 class QMenu;
 class MapImage;
+class PaintHistory;
 class TableCache;
 
 // The main window. It owns the state every subsystem shares (the open map, the zoom, the
@@ -89,6 +90,19 @@ public:
     void MessagesBox(const std::string& text, bool isPopulation);
     void TestOken();
 
+    // Undo and redo of the painting, and the picture of the map with its legend: the last items
+    // of "System", after everything the menu had before them.
+    PaintHistory& History();
+    void Zpt1Click(QAction* sender);
+    void Znovu1Click(QAction* sender);
+    void Uloitobrzek1Click(QAction* sender);   // asks where, then UlozObrazek
+    void UlozObrazek(const QString& path);     // writes the picture into `path`
+    QAction* N3 = nullptr;
+    QAction* Zpt1 = nullptr;
+    QAction* Znovu1 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* Uloitobrzek1 = nullptr;
+
     // Menu bar. Every item carries its component name as objectName(); its tag is data().toInt().
     QMenuBar* MainMenu1 = nullptr;
     QMenu* System1 = nullptr;
@@ -146,12 +160,15 @@ protected:
 
 private:
     void CreateMenus();
+    void CreateUndoAndPictureItems();
+    void UpdateUndoItems();
     void LoadStartPicture();
     void BuildMapList();
 
     QString m_programFolder;
     MapImage* m_image1 = nullptr;
     std::unique_ptr<TableCache> m_tables;
+    std::unique_ptr<PaintHistory> m_history;
 };
 
 // Whether an operating system product name names Windows 10.
