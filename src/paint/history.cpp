@@ -4,6 +4,7 @@
 #include "app/mapimage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -48,8 +49,11 @@ std::size_t PaintChange::pixels() const
 
 void ChangeCollector::pixelsChanged(int y, int x1, int x2, TColor before, TColor after)
 {
-    if (y >= 0 && x1 <= x2)
-        m_reports.push_back({y, {x1, x2, before, after}});
+    if (y < 0 || x1 > x2)
+        return;
+    if (m_reports.empty())
+        m_reports.reserve(1024);
+    m_reports.push_back({y, {x1, x2, before, after}});
 }
 
 void ChangeCollector::Net(std::vector<Segment>& row, const Segment& change, std::vector<Segment>& scratch)
@@ -144,25 +148,44 @@ PaintChange ChangeCollector::change() const
     int lastRow = 0;
     for (const Report& r : m_reports)
         lastRow = std::max(lastRow, r.y);
-    std::vector<std::size_t> first(static_cast<std::size_t>(lastRow) + 2, 0);
+    std::vector<std::uint32_t> first(static_cast<std::size_t>(lastRow) + 2, 0);
     for (const Report& r : m_reports)
         ++first[static_cast<std::size_t>(r.y) + 1];
     for (std::size_t y = 1; y < first.size(); ++y)
         first[y] += first[y - 1];
     std::vector<Segment> byRow(m_reports.size());
-    std::vector<std::size_t> next(first.begin(), first.end() - 1);
+    std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
     for (const Report& r : m_reports)
         byRow[next[static_cast<std::size_t>(r.y)]++] = r.pixels;
 
     std::vector<Segment> row;
     std::vector<Segment> scratch;
+    change.runs.reserve(m_reports.size());
+    const auto keep = [&change](int y, const Segment& s) {
+        if (s.before != s.after)
+            Append(change.runs, {y, s.x1, s.x2 - s.x1 + 1, s.before, s.after});
+    };
     for (int y = 0; y <= lastRow; ++y) {
+        const std::uint32_t begin = first[static_cast<std::size_t>(y)];
+        const std::uint32_t end = first[static_cast<std::size_t>(y) + 1];
+        // Most rows see one fill, or a marker and the fill that replaces it, run for run.
+        if (end - begin == 1) {
+            keep(y, byRow[begin]);
+            continue;
+        }
+        if (end - begin == 2) {
+            const Segment& a = byRow[begin];
+            const Segment& b = byRow[begin + 1];
+            if (a.x1 == b.x1 && a.x2 == b.x2 && a.after == b.before) {
+                keep(y, {a.x1, a.x2, a.before, b.after});
+                continue;
+            }
+        }
         row.clear();
-        for (std::size_t i = first[static_cast<std::size_t>(y)]; i < first[static_cast<std::size_t>(y) + 1]; ++i)
+        for (std::uint32_t i = begin; i < end; ++i)
             Net(row, byRow[i], scratch);
         for (const Segment& s : row)
-            if (s.before != s.after)
-                Append(change.runs, {y, s.x1, s.x2 - s.x1 + 1, s.before, s.after});
+            keep(y, s);
     }
     change.runs.shrink_to_fit();
     return change;

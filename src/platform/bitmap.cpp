@@ -255,7 +255,6 @@ void Bitmap::floodFill(int x, int y, TColor surface, TColor fill)
             line[cx--] = to;
         bool inSpan = cx < run.x1;
         int left = cx + 1;
-        report(cy, left, run.x1);
         if (inSpan) {
             if (left < run.x1)
                 push(cy, left, run.x1 - 1, -dy);
@@ -263,10 +262,10 @@ void Bitmap::floodFill(int x, int y, TColor surface, TColor fill)
         }
         for (;;) {
             if (inSpan) {
-                const int start = cx;
                 while (cx < w && isSurface(line[cx]))
                     line[cx++] = to;
-                report(cy, start, cx - 1);
+                report(cy, left, cx - 1); // the whole span, its part left of the run included
+
                 push(cy, left, cx - 1, dy);
                 if (cx > run.x2 + 1)
                     push(cy, run.x2 + 1, cx - 1, -dy);
