@@ -3,6 +3,7 @@
 #include "app/mapimage.h"
 #include "data/table.h"
 #include "paint/areanames.h"
+#include "paint/history.h"
 #include "paint/palette.h"
 #include "platform/captions.h"
 #include "platform/errors.h"
@@ -175,6 +176,8 @@ void TForm1::CreateMenus()
     podleHNPvK2 = item(Svt1, "podleHNPvK2", QStringLiteral("podle HNP v Kč"), 27, &TForm1::podleClick);
     pehledtelpedvoleb1 = item(Svt1, "pehledtelpedvoleb1", QStringLiteral("telefonní předvolby"), 28, &TForm1::podleClick);
     internetovdomny1 = item(Svt1, "internetovdomny1", QStringLiteral("internetové domény"), 29, &TForm1::podleClick);
+
+    CreateUndoAndPictureItems();
 }
 
 std::array<QAction*, 16> TForm1::PaletteItems() const

@@ -17,6 +17,7 @@ class QMenuBar;
 class QMenu;
 class AreaNames;
 class MapImage;
+class PaintHistory;
 class TableCache;
 
 // The main window. It owns the state every subsystem shares (the open map, the zoom, the
@@ -96,6 +97,18 @@ public:
     void NajdiOblast();
     void NameMapAreas(bool newBitmap);
     QString NameUnderPointer(int x, int y) const;
+    // Undo and redo of the painting, and the picture of the map with its legend: the last items
+    // of "System", after everything the menu had before them.
+    PaintHistory& History();
+    void Zpt1Click(QAction* sender);
+    void Znovu1Click(QAction* sender);
+    void Uloitobrzek1Click(QAction* sender);   // asks where, then UlozObrazek
+    void UlozObrazek(const QString& path);     // writes the picture into `path`
+    QAction* N3 = nullptr;
+    QAction* Zpt1 = nullptr;
+    QAction* Znovu1 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* Uloitobrzek1 = nullptr;
 
     // Menu bar. Every item carries its component name as objectName(); its tag is data().toInt().
     QMenuBar* MainMenu1 = nullptr;
@@ -155,6 +168,8 @@ protected:
 private:
     void CreateMenus();
     void FixBorder();
+    void CreateUndoAndPictureItems();
+    void UpdateUndoItems();
     void LoadStartPicture();
     void BuildMapList();
 
@@ -162,6 +177,7 @@ private:
     MapImage* m_image1 = nullptr;
     std::unique_ptr<TableCache> m_tables;
     std::unique_ptr<AreaNames> m_areaNames;
+    std::unique_ptr<PaintHistory> m_history;
 };
 
 // Whether an operating system product name names Windows 10.

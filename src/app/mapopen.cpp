@@ -3,6 +3,7 @@
 #include "app/families.h"
 #include "app/form1.h"
 #include "app/mapimage.h"
+#include "paint/history.h"
 #include "platform/captions.h"
 #include "platform/errors.h"
 #include "platform/regional.h"
@@ -68,6 +69,7 @@ void TForm1::Mapy1Click(QAction* sender)
         Resize();
         m_image1->setBitmap(std::move(bitmap));
         m_image1->setTag(1);
+        History().clear();
     }
     NameMapAreas(mapBase != previous);
 
@@ -124,5 +126,6 @@ void TForm1::Reset1Click(QAction*)
 {
     if (Image1Tag() != 1)
         return;
+    PaintingStep step(*this, PaintingStep::Kind::WholePicture);
     m_image1->setBitmap(Bitmap::load(MapBase + QStringLiteral(".bmp")));
 }

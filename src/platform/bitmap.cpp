@@ -25,6 +25,20 @@ Bitmap::Bitmap(QImage image)
 {
 }
 
+Bitmap& Bitmap::operator=(const Bitmap& other)
+{
+    m_image = other.m_image;
+    m_observer = nullptr;
+    return *this;
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept
+{
+    m_image = std::move(other.m_image);
+    m_observer = nullptr;
+    return *this;
+}
+
 Bitmap Bitmap::load(const QString& path)
 {
     return Bitmap(ReadPictureFile(path, IconImage::Largest));
@@ -51,7 +65,38 @@ void Bitmap::setPixel(int x, int y, TColor colour)
 {
     if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height() || !colours::isValid(colour))
         return;
-    reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = toQRgb(colour);
+    QRgb& p = reinterpret_cast<QRgb*>(m_image.scanLine(y))[x];
+    const TColor before = fromQRgb(p);
+    p = toQRgb(colour);
+    if (m_observer && before != colour)
+        m_observer->pixelsChanged(y, x, x, before, colour);
+}
+
+void Bitmap::setRun(int y, int x1, int x2, TColor colour)
+{
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, m_image.width() - 1);
+    if (y < 0 || y >= m_image.height() || x1 > x2 || !colours::isValid(colour))
+        return;
+    QRgb* const line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+    const QRgb to = toQRgb(colour);
+    if (!m_observer) {
+        std::fill(line + x1, line + x2 + 1, to);
+        return;
+    }
+    // Reported piece by piece: each piece showed one colour before.
+    int start = x1;
+    TColor previous = fromQRgb(line[x1]);
+    for (int x = x1; x <= x2 + 1; ++x) {
+        const TColor here = x <= x2 ? fromQRgb(line[x]) : colours::Invalid;
+        if (here == previous)
+            continue;
+        std::fill(line + start, line + x, to);
+        if (previous != colour)
+            m_observer->pixelsChanged(y, start, x - 1, previous, colour);
+        start = x;
+        previous = here;
+    }
 }
 
 // Span fill after Heckbert's seed fill: each stack entry is a run of row `y` already filled,
@@ -73,6 +118,11 @@ void Bitmap::floodFill(int x, int y, TColor surface, TColor fill)
     const QRgb from = toQRgb(surface) & ColourBits;
     const QRgb to = toQRgb(fill);
     const auto isSurface = [from](QRgb p) { return (p & ColourBits) == from; };
+    PixelObserver* const observer = m_observer;
+    const auto report = [observer, surface, fill](int ry, int x1, int x2) {
+        if (observer && x1 <= x2)
+            observer->pixelsChanged(ry, x1, x2, surface, fill);
+    };
 
     if (!isSurface(row(y)[x]))
         return;
@@ -111,6 +161,8 @@ void Bitmap::floodFill(int x, int y, TColor surface, TColor fill)
             if (inSpan) {
                 while (cx < w && isSurface(line[cx]))
                     line[cx++] = to;
+                report(cy, left, cx - 1); // the whole span, its part left of the run included
+
                 push(cy, left, cx - 1, dy);
                 if (cx > run.x2 + 1)
                     push(cy, run.x2 + 1, cx - 1, -dy);

@@ -1,0 +1,33 @@
+#pragma once
+// The legend of a map's picture: one row per palette colour in use, with the totals of that
+// colour as the total windows show them.
+#include "platform/colour.h"
+
+#include <QString>
+
+#include <vector>
+
+class Bitmap;
+class RecordCursor;
+
+// Which total columns the map's table has.
+struct LegendColumns {
+    bool area = false;
+    bool population = false;
+};
+
+struct LegendRow {
+    TColor colour = 0;
+    QString name;       // the colour's name in the "Barva" menu
+    int regions = 0;    // top-level regions that show the colour at their seed point
+    QString area;       // the area total with its unit; empty where the table has no area column
+    QString population; // the population total; empty where the table has no population column
+    bool operator==(const LegendRow&) const = default;
+};
+
+// A row for every palette colour, in the order of the "Barva" menu, that at least one top-level
+// region (one of the region menu) shows at its seed point. The totals are the total windows' own
+// sums and figures, without the spaces the figures keep in front of a short number. The cursor
+// ends wherever the last total left it.
+std::vector<LegendRow> MapLegend(RecordCursor& cursor, const Bitmap& bitmap, LegendColumns columns,
+                                 char decimalSeparator);

@@ -1,0 +1,269 @@
+// "Uložit obrázek…": the legend as data, the picture read back from its file, the dialog that
+// asks where, and a write that fails.
+#include "paint/mapfixture.h"
+
+#include "paint/records.h"
+#include "platform/errors.h"
+#include "platform/regional.h"
+#include "support/filesizelimit.h"
+#include "totals/legend.h"
+#include "totals/picture.h"
+
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
+
+using namespace paintfixture;
+
+namespace {
+
+// Areas 0 to 3: 1 'Kraj' (area 0) with its part 2 'Okres' (area 1); 3 'Ostrov' (area 2) and
+// 4 'Mys' (area 3) top level.
+const std::string LegendRows = Row(1, "Kraj", 0, 0, "100.5;1000") + Row(2, "Okres", 1, 1, "20.25;200")
+                               + Row(3, "Ostrov", 0, 2, "7;70") + Row(4, "Mys", 0, 3, "1234.5;10500000");
+
+constexpr TColor S = colours::Silver;
+constexpr TColor G = DarkGreen;
+constexpr TColor Outside = 0x123456; // no palette colour
+
+struct LegendCase {
+    const char* what;
+    std::vector<TColor> painted; // areas 0 to 3
+    std::string header;
+    char separator;
+    std::vector<LegendRow> rows;
+};
+std::ostream& operator<<(std::ostream& os, const LegendCase& c) { return os << c.what; }
+
+const QString Km = QStringLiteral(" km²");
+
+class Legend : public ::testing::TestWithParam<LegendCase> {};
+
+TEST_P(Legend, ListsTheColoursOfTopLevelRegionsWithTheirTotals)
+{
+    const LegendCase& c = GetParam();
+    PaintMap map;
+    map.open(4, LegendRows, c.header);
+    for (int i = 0; i < 4; ++i)
+        if (c.painted[size_t(i)] != S)
+            map.paint(i, c.painted[size_t(i)]);
+    const bool area = c.header.find("Rozloha") != std::string::npos;
+    const bool population = c.header.find("Obyvatel") != std::string::npos;
+    FormRecordCursor records(*map.form);
+    EXPECT_EQ(MapLegend(records, map.bitmap(), {area, population}, c.separator), c.rows);
+}
+
+const std::string NoTotals = "Cislo;Nazev;Patri;X;Y\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Legend,
+    ::testing::Values(
+        LegendCase{"nothing_painted", {S, S, S, S}, Header, ',', {}},
+        LegendCase{"two_colours_one_region_with_its_part",
+                   {G, G, G, Red},
+                   Header,
+                   ',',
+                   {{G, "Tmavě zelená", 2, "107,5" + Km, "1 070"}, {Red, "Červená", 1, "1 234,5" + Km, "10 500 000"}}},
+        LegendCase{"decimal_point", {S, S, S, Red}, Header, '.', {{Red, "Červená", 1, "1 234.5" + Km, "10 500 000"}}},
+        // The part alone shows red: red is no colour of a region, so it is no row.
+        LegendCase{"a_part_alone_in_a_colour", {G, Red, S, S}, Header, ',', {{G, "Tmavě zelená", 1, "100,5" + Km, "1 000"}}},
+        // Counted are regions, summed is what the total window of the colour sums: the part too.
+        LegendCase{"a_part_in_the_colour_of_another_region",
+                   {G, Red, S, Red},
+                   Header,
+                   ',',
+                   {{G, "Tmavě zelená", 1, "100,5" + Km, "1 000"}, {Red, "Červená", 1, "1 254,75" + Km, "10 500 200"}}},
+        LegendCase{"colour_outside_the_palette", {S, S, Outside, G}, Header, ',', {{G, "Tmavě zelená", 1, "1 234,5" + Km, "10 500 000"}}},
+        LegendCase{"table_without_totals", {G, G, G, S}, NoTotals, ',', {{G, "Tmavě zelená", 2, "", ""}}},
+        LegendCase{"area_only", {S, S, G, S}, "Cislo;Nazev;Patri;X;Y;Rozloha\r\n", ',', {{G, "Tmavě zelená", 1, "7" + Km, ""}}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Every pixel of the map part, and the picture's size.
+void ExpectMapPart(const QImage& picture, const Bitmap& map)
+{
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_GE(picture.width(), map.width());
+    ASSERT_GE(picture.height(), map.height());
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x)
+            ASSERT_EQ(picture.pixel(x, y) & 0xFFFFFF, Bitmap::toQRgb(map.pixel(x, y)) & 0xFFFFFF) << x << "," << y;
+}
+
+class PictureFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetRegionalSettings(QLocale(QLocale::Czech, QLocale::Czechia));
+        map.open(4, LegendRows);
+    }
+    QString path() const { return map.folder.file(QStringLiteral("Mapa.png")); }
+    QImage readBack() const
+    {
+        QImageReader reader(path(), "png");
+        return reader.read();
+    }
+
+    PaintMap map;
+    ModalCloser closer;
+};
+
+TEST_F(PictureFile, HoldsTheMapAsPaintedAndTheLegendBelowIt)
+{
+    map.press(Qt::LeftButton, 0); // 'Kraj' with its part
+    map.press(Qt::LeftButton, 2);
+    map.form->Zelen1Click(map.form->erven1);
+    map.press(Qt::LeftButton, 3);
+    const QImage before = map.bitmap().image().copy();
+    map.form->CurrentRecord = 2;
+
+    map.form->UlozObrazek(path());
+
+    const QImage picture = readBack();
+    ExpectMapPart(picture, map.bitmap());
+    EXPECT_EQ(picture.height(), map.bitmap().height() + legendlayout::Height(2));
+    // The swatches, in the order of the legend's rows.
+    const int swatchX = legendlayout::Padding + 4;
+    for (const auto& [row, colour] : {std::pair{1, G}, std::pair{2, Red}}) {
+        const int y = map.bitmap().height() + legendlayout::Padding + row * legendlayout::RowHeight
+                      + legendlayout::RowHeight / 2;
+        EXPECT_EQ(picture.pixel(swatchX, y) & 0xFFFFFF, Bitmap::toQRgb(colour) & 0xFFFFFF) << "row " << row;
+    }
+
+    EXPECT_EQ(map.bitmap().image(), before) << "nothing on the map changes";
+    EXPECT_EQ(map.form->CurrentRecord, 2);
+    EXPECT_EQ(map.form->CurrentColor, Red);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen()[0].name, QStringLiteral("PictureSavedBox"));
+    EXPECT_EQ(closer.seen()[0].title, QStringLiteral("Informace"));
+    EXPECT_EQ(closer.seen()[0].text, QStringLiteral("Obrázek uložen do souboru \r\n") + QDir::toNativeSeparators(path()));
+}
+
+TEST_F(PictureFile, WithNothingPaintedItIsTheMapAlone)
+{
+    map.form->UlozObrazek(path());
+    const QImage picture = readBack();
+    EXPECT_EQ(picture.size(), QSize(map.bitmap().width(), map.bitmap().height()));
+    ExpectMapPart(picture, map.bitmap());
+}
+
+TEST_F(PictureFile, AWideLegendWidensThePictureBesideTheMap)
+{
+    // The fixture's map is a few dozen pixels wide, narrower than any legend.
+    map.press(Qt::LeftButton, 2);
+    map.form->UlozObrazek(path());
+    const QImage picture = readBack();
+    ASSERT_GT(picture.width(), map.bitmap().width());
+    ExpectMapPart(picture, map.bitmap());
+    for (int y = 0; y < map.bitmap().height(); ++y)
+        EXPECT_EQ(picture.pixel(picture.width() - 1, y) & 0xFFFFFF, 0xFFFFFFu) << "white beside the map";
+}
+
+// A write that fails halfway (a full disk, a size limit) must not cost the picture already there.
+TEST_F(PictureFile, AFailedWriteLeavesTheOldFileAsItWas)
+{
+    map.folder.write(QStringLiteral("Mapa.png"), "an older picture");
+    map.press(Qt::LeftButton, 2);
+    {
+        FileSizeLimit limit(64);
+        RunGuarded([&] { map.form->UlozObrazek(path()); });
+    }
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("an older picture"));
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen()[0].name, QStringLiteral("ErrorReport")) << "an error, and no success box";
+    EXPECT_TRUE(closer.seen()[0].text.startsWith(QStringLiteral("Write error")));
+    EXPECT_TRUE(closer.seen()[0].text.endsWith(QStringLiteral(":\n") + QDir::toNativeSeparators(path())))
+        << "the report names the file";
+    QDir dir(map.folder.path());
+    EXPECT_EQ(dir.entryList(QStringList{QStringLiteral("Mapa.png*")}, QDir::Files | QDir::Hidden).size(), 1)
+        << "no temporary file left behind";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PictureFile, IntoAFolderThatDoesNotExistIsAnError)
+{
+    RunGuarded([&] { map.form->UlozObrazek(map.folder.file(QStringLiteral("nic/Mapa.png"))); });
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen()[0].name, QStringLiteral("ErrorReport"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The dialog, made to be the program's own (not the desktop's) so that a test can answer it.
+class PictureDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+        map.open(4, LegendRows);
+    }
+    void TearDown() override { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); }
+
+    // Answers the dialog when it shows: notes what it proposed, then types `name` and saves, or
+    // cancels when `name` is empty. Message boxes after it are noted and closed.
+    void answer(const QString& name)
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this, name] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                dialogName = dialog->objectName();
+                title = dialog->windowTitle();
+                proposed = dialog->selectedFiles();
+                if (name.isEmpty()) {
+                    dialog->reject();
+                } else {
+                    dialog->selectFile(name);
+                    static_cast<QDialog*>(dialog)->accept(); // as the "Save" button does
+                }
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                boxes << box->objectName();
+                box->close();
+            }
+        });
+        poll.start(5);
+    }
+
+    PaintMap map;
+    QTimer poll;
+    QString dialogName;
+    QString title;
+    QStringList proposed;
+    QStringList boxes;
+};
+
+TEST_F(PictureDialog, ProposesTheMapsNameInTheProgramFolder)
+{
+    map.press(Qt::LeftButton, 2);
+    answer(QStringLiteral("obraz"));
+    map.form->Uloitobrzek1->trigger();
+    EXPECT_EQ(dialogName, QStringLiteral("PictureDialog"));
+    EXPECT_EQ(title, QStringLiteral("Uložit obrázek"));
+    EXPECT_EQ(proposed, QStringList{map.folder.file(QStringLiteral("Mapa.png"))});
+    const QString written = map.folder.file(QStringLiteral("obraz.png"));
+    ASSERT_TRUE(QFile::exists(written)) << "the suffix comes by itself";
+    ExpectMapPart(QImage(written), map.bitmap());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("PictureSavedBox")});
+}
+
+TEST_F(PictureDialog, CancelledWritesNothing)
+{
+    answer(QString());
+    map.form->Uloitobrzek1->trigger();
+    EXPECT_EQ(dialogName, QStringLiteral("PictureDialog"));
+    EXPECT_EQ(QDir(map.folder.path()).entryList(QStringList{QStringLiteral("*.png")}).size(), 0);
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST(PictureWithoutMap, NothingIsAsked)
+{
+    ProgramFolder folder;
+    TForm1 form(folder.path());
+    ModalCloser closer;
+    form.Uloitobrzek1->trigger();
+    form.UlozObrazek(folder.file(QStringLiteral("start.png")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(closer.seen().empty());
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("start.png"))));
+}
+
+} // namespace
