@@ -3,23 +3,6 @@
 #include "paint/records.h"
 #include "platform/text.h"
 
-namespace {
-
-// The cursor goes back where it was whatever ends the naming.
-class KeptCursor {
-public:
-    explicit KeptCursor(RecordCursor& records) : m_current(records.current()), m_saved(m_current) {}
-    ~KeptCursor() { m_current = m_saved; }
-    KeptCursor(const KeptCursor&) = delete;
-    KeptCursor& operator=(const KeptCursor&) = delete;
-
-private:
-    int& m_current;
-    int m_saved;
-};
-
-} // namespace
-
 void AreaNames::label(const Bitmap& bitmap)
 {
     m_labels = AreaLabels(bitmap);

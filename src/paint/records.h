@@ -33,6 +33,20 @@ private:
     TForm1& m_form;
 };
 
+// Puts the cursor back on the record it stood on, however the work that moves it ends: for
+// work that reads the table on the side (naming the areas, the picture's legend).
+class KeptCursor {
+public:
+    explicit KeptCursor(RecordCursor& records) : m_current(records.current()), m_saved(m_current) {}
+    ~KeptCursor() { m_current = m_saved; }
+    KeptCursor(const KeptCursor&) = delete;
+    KeptCursor& operator=(const KeptCursor&) = delete;
+
+private:
+    int& m_current;
+    int m_saved;
+};
+
 // A record's seed point, the pixel ("X", "Y") of the current record.
 struct SeedPoint {
     int x = 0;

@@ -18,23 +18,6 @@
 #include <QMenu>
 #include <QMessageBox>
 
-namespace {
-
-// The legend moves the record cursor; the picture is no reason for it to end elsewhere.
-class KeepRecord {
-public:
-    explicit KeepRecord(TForm1& form) : m_form(form), m_record(form.CurrentRecord) {}
-    ~KeepRecord() { m_form.CurrentRecord = m_record; }
-    KeepRecord(const KeepRecord&) = delete;
-    KeepRecord& operator=(const KeepRecord&) = delete;
-
-private:
-    TForm1& m_form;
-    int m_record;
-};
-
-} // namespace
-
 void TForm1::Uloitobrzek1Click(QAction*)
 {
     if (Image1Tag() <= 0)
@@ -58,13 +41,13 @@ void TForm1::UlozObrazek(const QString& path)
         return;
     {
         CursorGuard hourglass;
-        KeepRecord keep(*this);
         LegendColumns columns;
         if (const RegionTable* table = m_tables->find(MapBase + QStringLiteral(".csv"))) {
             columns.area = table->columnIndex(AreaColumn) >= 0;
             columns.population = table->columnIndex(PopulationColumn) >= 0;
         }
         FormRecordCursor records(*this);
+        const KeptCursor kept(records); // the legend is no reason for the cursor to move
         const Bitmap& map = m_image1->bitmap();
         const std::vector<LegendRow> rows = MapLegend(records, map, columns, DecimalSeparator());
         const std::string png = PngBytes(MapPicture(map, rows, columns, SttyRegiony1->title()));
