@@ -146,6 +146,19 @@ TEST_F(PictureFile, WithNothingPaintedItIsTheMapAlone)
     ExpectMapPart(picture, map.bitmap());
 }
 
+// The window shows the map zoomed; the picture is the bitmap itself.
+TEST_F(PictureFile, IsTheMapAtItsOwnSizeWhateverTheZoom)
+{
+    map.press(Qt::LeftButton, 2);
+    map.form->ZoomX = 1.5;
+    map.form->ZoomY = 1.5;
+    map.form->Resize();
+    map.form->UlozObrazek(path());
+    const QImage picture = readBack();
+    EXPECT_EQ(picture.height(), map.bitmap().height() + legendlayout::Height(1));
+    ExpectMapPart(picture, map.bitmap());
+}
+
 TEST_F(PictureFile, AWideLegendWidensThePictureBesideTheMap)
 {
     // The fixture's map is a few dozen pixels wide, narrower than any legend.
