@@ -1,8 +1,10 @@
 #include "hostile/driver.h"
 
 #include "app/mapimage.h"
+#include "app/regionsearch.h"
 #include "card/infoform.h"
 #include "card/listform.h"
+#include "paint/history.h"
 #include "platform/captions.h"
 #include "platform/errors.h"
 #include "platform/label.h"
@@ -14,14 +16,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <random>
 #include <type_traits>
 
@@ -69,6 +74,10 @@ const char* NameOf(Command command)
     case Command::Load: return "load";
     case Command::Save: return "save";
     case Command::Reload: return "load of the saved file";
+    case Command::Find: return "find a region";
+    case Command::Hover: return "names under the pointer";
+    case Command::Undo: return "undo and redo";
+    case Command::Picture: return "picture";
     }
     return "?";
 }
@@ -96,6 +105,10 @@ Outcome Expected::of(Command command) const
     case Command::Load: return load;
     case Command::Save: return save;
     case Command::Reload: return reload;
+    case Command::Find: return find;
+    case Command::Hover: return hover;
+    case Command::Undo: return undo;
+    case Command::Picture: return picture;
     }
     return open;
 }
@@ -144,6 +157,8 @@ private:
                 log.reports << box->text();
             else if (box->objectName() == QStringLiteral("SavedBox"))
                 ++log.savedBoxes;
+            else if (box->objectName() == QStringLiteral("PictureSavedBox"))
+                ++log.pictureBoxes;
             else
                 log.others << box->windowTitle() + QStringLiteral(": ") + box->text();
         } else if (auto* card = qobject_cast<TInfoForm*>(w)) {
@@ -231,6 +246,10 @@ void Driver::openMap(const QString& map, CommandLog& log)
     if (m_form->MapBase == m_folder.file(map) && m_form->Image1Tag() == 1) {
         m_openMap = map;
         rememberBorders();
+        // Opening the map again keeps the painting and its steps; the map as opened stays the
+        // picture that undoing every step gives back.
+        if (!m_form->History().canUndo() && !m_form->History().canRedo())
+            m_opened = m_form->MapBitmap().image().copy();
     }
 }
 
@@ -318,11 +337,132 @@ CommandLog Driver::run(Command command)
             log.entriesAfter = QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                                               | QDir::NoDotAndDotDot);
             break;
+        case Command::Find:
+            find(log);
+            break;
+        case Command::Hover:
+            hover();
+            break;
+        case Command::Undo:
+            undoAndRedo(log);
+            break;
+        case Command::Picture:
+            savePicture(log);
+            break;
         }
         noteAndCloseWindows(log);
     }
     m_watcher->end();
     return log;
+}
+
+// Ctrl+F, the first word of the first region's name typed, Enter: the field closes and the
+// region item of the first name listed runs, with whatever that item shows.
+void Driver::find(CommandLog& log)
+{
+    m_form->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_form.get())) {
+        ADD_FAILURE() << "the main window does not become active";
+        return;
+    }
+    QTest::keyClick(m_form.get(), Qt::Key_F, Qt::ControlModifier);
+    QPointer<RegionSearch> search = qobject_cast<RegionSearch*>(QApplication::activePopupWidget());
+    if (!search)
+        return;
+    ++log.searches;
+    // The first run of printable characters of the first name that has one, as a user can type
+    // it (a control character would move the focus).
+    QString word;
+    for (QAction* a : m_form->SttyRegiony1->actions()) {
+        if (a->data().toInt() <= 0)
+            continue;
+        for (const QChar c : NameFromMenuCaption(a->text())) {
+            const bool typable = c.isPrint() && !c.isSpace();
+            if (typable && word.size() < 20)
+                word += c;
+            else if (!word.isEmpty())
+                break;
+        }
+        if (!word.isEmpty())
+            break;
+    }
+    // Key by key with its text: keyClicks knows only the keys of ASCII characters.
+    for (const QChar c : word)
+        QTest::sendKeyEvent(QTest::Click, search->Edit1, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    const bool matched = search->ListBox1->count() > 0;
+    QTest::keyClick(search->Edit1, Qt::Key_Return);
+    settle();
+    log.searchChose = matched && (!search || !search->isVisible());
+    if (search) // no name matched: the field stays until Escape
+        QTest::keyClick(search->Edit1, Qt::Key_Escape);
+    settle();
+}
+
+// The names under the pointer at every seed point, at random points and beyond the map, and
+// one tooltip the way the pointer brings it.
+void Driver::hover()
+{
+    std::vector<QPoint> points = seedPoints();
+    std::mt19937 random(20261216);
+    const int width = std::max(1, m_form->ClientWidth());
+    const int height = std::max(1, m_form->ClientHeight());
+    for (int i = 0; i < RandomPresses; ++i)
+        points.emplace_back(static_cast<int>(random() % width), static_cast<int>(random() % height));
+    for (const QPoint p : {QPoint(-1, -1), QPoint(width, height), QPoint(INT_MAX, INT_MIN), QPoint(INT_MIN, INT_MAX)})
+        points.push_back(p);
+    for (const QPoint p : points)
+        (void)m_form->NameUnderPointer(p.x(), p.y());
+    if (!points.empty()) {
+        const QPoint at = points.front();
+        QTest::mouseMove(m_form->windowHandle(), m_form->Image1()->mapTo(m_form.get(), at - QPoint(1, 0)));
+        QTest::mouseMove(m_form->windowHandle(), m_form->Image1()->mapTo(m_form.get(), at));
+        QTest::qWait(MapImage::RestMs + 100);
+    }
+    // A tip fades out rather than closing at once.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000))
+        ADD_FAILURE() << "a tooltip stays";
+    settle();
+}
+
+void Driver::undoAndRedo(CommandLog& log)
+{
+    const QImage last = m_form->MapBitmap().image().copy();
+    // Every step taken since the map opened: a few hundred presses and items at most.
+    for (; log.stepsUndone < 100000 && m_form->Zpt1->isEnabled(); ++log.stepsUndone) {
+        m_form->Zpt1->trigger();
+        settle();
+    }
+    log.undoneToOpened = !m_form->Zpt1->isEnabled() && m_form->MapBitmap().image() == m_opened;
+    for (int i = 0; i < 100000 && m_form->Znovu1->isEnabled(); ++i) {
+        m_form->Znovu1->trigger();
+        settle();
+    }
+    log.redoneToLast = !m_form->Znovu1->isEnabled() && m_form->MapBitmap().image() == last;
+}
+
+// The picture goes beside the colouring, named after the map, as the dialog proposes it.
+void Driver::savePicture(CommandLog& log)
+{
+    const QString path = m_folder.file(m_openMap + QStringLiteral(".png"));
+    const auto entries = [this] {
+        return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    log.pictureBefore = FileState::of(path);
+    log.entriesBefore = entries();
+    RunGuarded([&] { m_form->UlozObrazek(path); });
+    settle();
+    log.pictureAfter = FileState::of(path);
+    log.entriesAfter = entries();
+    QImage picture;
+    if (log.pictureAfter.file && picture.loadFromData(log.pictureAfter.bytes, "PNG")) {
+        const Bitmap& map = m_form->MapBitmap();
+        bool same = picture.width() >= map.width() && picture.height() >= map.height();
+        for (int y = 0; same && y < map.height(); ++y)
+            for (int x = 0; same && x < map.width(); ++x)
+                same = (picture.pixel(x, y) & 0xFFFFFF) == (Bitmap::toQRgb(map.pixel(x, y)) & 0xFFFFFF);
+        log.pictureShowsTheMap = same;
+    }
 }
 
 bool Driver::probe(CommandLog& log)

@@ -8,6 +8,7 @@
 #include "hostile/watchdog.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -32,6 +33,9 @@ struct FileState {
 struct CommandLog {
     QStringList reports;  // texts of the error reports
     int savedBoxes = 0;   // "Vybarvení uloženo do souboru" confirmations
+    int pictureBoxes = 0; // "Obrázek uložen do souboru" confirmations
+    int searches = 0;     // region search fields that opened (asked for, so not counted as windows)
+    bool searchChose = false; // a typed name was listed and Enter chose it
     int cards = 0;        // fact cards, modal or not
     int cardFlags = 0;    // of them, cards that showed a flag picture
     QStringList cardNames; // the names the cards showed
@@ -44,10 +48,17 @@ struct CommandLog {
     // Load and save: the colouring file and the program folder's entries before and after.
     FileState colouringBefore, colouringAfter;
     QStringList entriesBefore, entriesAfter;
+    // The picture: the file before and after, and whether what it holds is the map as painted.
+    FileState pictureBefore, pictureAfter;
+    bool pictureShowsTheMap = false;
+    // Undo: all steps undone gave the map as opened, all redone the map as before.
+    int stepsUndone = 0;
+    bool undoneToOpened = false;
+    bool redoneToLast = false;
 
     bool anyWindow() const
     {
-        return savedBoxes + cards + totals > 0 || !lists.isEmpty() || !others.isEmpty() || !reports.isEmpty();
+        return savedBoxes + pictureBoxes + cards + totals > 0 || !lists.isEmpty() || !others.isEmpty() || !reports.isEmpty();
     }
 };
 
@@ -94,6 +105,10 @@ private:
     void noteAndCloseWindows(CommandLog& log);
     void actOnModelessCards(CommandLog& log);
     std::vector<QPoint> seedPoints();
+    void find(CommandLog& log);
+    void hover();
+    void undoAndRedo(CommandLog& log);
+    void savePicture(CommandLog& log);
     void rememberBorders();
     QString step(const char* what) const;
 
@@ -104,6 +119,7 @@ private:
     std::unique_ptr<WindowWatcher> m_watcher;
     QString m_openMap;
     std::vector<bool> m_white; // the white pixels of the open map's bitmap
+    QImage m_opened;           // the open map's bitmap as opened, before any step
 };
 
 } // namespace hostile

@@ -289,14 +289,14 @@ const std::vector<HostileCase>& Cases()
              f.table(WorldMap(), Noise(4096, 1));
              f.write("Obrazek1.jpg", Noise(2048, 2));
          },
-         .expect = {.regions = Silent, .card = Silent}},
+         .expect = {.regions = Silent, .card = Silent, .find = Silent}},
         {.name = "table_of_noise_lines", .map = WorldMap(), .build = WorldTable(StandardHeader() + NoiseLines(40, 120, 3)),
          .expect = {}},
         {.name = "table_without_record_numbers", .map = WorldMap(),
          .build = WorldTable(StandardHeader() + "Alfa;0;6;6\r\nBeta\r\n;;;\r\n-1;Zaporne;0;17;6\r\n"),
-         .expect = {.regions = Silent, .card = Silent}},
+         .expect = {.regions = Silent, .card = Silent, .find = Silent}},
         {.name = "table_without_header", .map = WorldMap(), .build = WorldTable(TableWithoutHeader()),
-         .expect = {.regions = Silent, .card = Silent}},
+         .expect = {.regions = Silent, .card = Silent, .find = Silent}},
         {.name = "table_with_200kB_lines", .map = WorldMap(), .build = WorldTable(LongLines()), .expect = {}},
         {.name = "table_duplicate_record_numbers", .map = WorldMap(), .build = WorldTable(DuplicateRecords()),
          .expect = {}},
@@ -308,19 +308,21 @@ const std::vector<HostileCase>& Cases()
         {.name = "table_hostile_names", .map = WorldMap(), .build = WorldTable(HostileNames()), .expect = {},
          .verify = NamesShowLiterally},
         {.name = "table_is_a_folder", .map = WorldMap(), .build = TableIsFolder,
-         .expect = {.regions = Silent, .card = Silent}},
+         .expect = {.regions = Silent, .card = Silent, .find = Silent}},
         {.name = "table_is_a_fifo", .map = WorldMap(),
          .build = [](const HostileFolder& f) {
              RemoveTable(f);
              f.fifo(WorldMap() + ".csv");
          },
-         .expect = {.regions = Silent, .card = Silent}},
+         .expect = {.regions = Silent, .card = Silent, .find = Silent}},
         {.name = "table_vanishes_after_opening", .map = WorldMap(), .build = Nothing,
-         .expect = {.regions = Report, .card = Report}, .culprit = "10 Mapa.csv", .afterOpen = RemoveTable},
+         .expect = {.regions = Report, .card = Report, .find = Report}, .culprit = "10 Mapa.csv",
+         .afterOpen = RemoveTable},
         {.name = "table_unreadable_after_opening", .map = WorldMap(),
          .build = WorldColouring("Klic;Barva\r\n1;255\r\n"),
          .expect = {.press = Report, .regions = Report, .card = Report, .rankMap = Report, .rankWorld = Report,
-                    .totals = Report, .load = Report, .save = Report, .reload = Report},
+                    .totals = Report, .load = Report, .save = Report, .reload = Report, .find = Report,
+                    .undo = Silent, .picture = Report},
          .culprit = "10 Mapa.csv", .afterOpen = MakeTableUnreadable, .probe = false},
 
         // Flags.
@@ -328,13 +330,13 @@ const std::vector<HostileCase>& Cases()
          .expect = {}, .verify = OnlyTheSoundNameHasAFlag},
         {.name = "flag_of_noise", .map = WorldMap(),
          .build = [](const HostileFolder& f) { f.write("vlajky/10 Mapa/Alfa.ico", Noise(600, 4)); },
-         .expect = {.press = Report, .regions = Report, .card = Report}, .culprit = "Alfa.ico"},
+         .expect = {.press = Report, .regions = Report, .card = Report, .find = Report}, .culprit = "Alfa.ico"},
         {.name = "flag_truncated", .map = WorldMap(),
          .build = [](const HostileFolder& f) {
              const QByteArray icon = SoundIcon();
              f.bytes("vlajky/10 Mapa/Alfa.ico", icon.left(icon.size() - 100));
          },
-         .expect = {.press = Report, .regions = Report, .card = Report}, .culprit = "Alfa.ico"},
+         .expect = {.press = Report, .regions = Report, .card = Report, .find = Report}, .culprit = "Alfa.ico"},
 
         {.name = "flag_is_a_folder_or_a_fifo", .map = WorldMap(),
          .build = [](const HostileFolder& f) {
@@ -394,6 +396,9 @@ std::string Describe(const CommandLog& log)
     parts << QStringLiteral("reports [%1]").arg(log.reports.join(QStringLiteral(" | ")))
           << QStringLiteral("cards %1").arg(log.cards) << QStringLiteral("lists [%1]").arg(log.lists.join(QStringLiteral(", ")))
           << QStringLiteral("totals %1").arg(log.totals) << QStringLiteral("saved %1").arg(log.savedBoxes)
+          << QStringLiteral("pictures %1").arg(log.pictureBoxes) << QStringLiteral("searches %1, chosen %2").arg(log.searches).arg(log.searchChose)
+          << QStringLiteral("%1 steps undone to the map as opened %2, redone %3").arg(log.stepsUndone).arg(log.undoneToOpened).arg(log.redoneToLast)
+          << QStringLiteral("picture shows the map %1").arg(log.pictureShowsTheMap)
           << QStringLiteral("others [%1]").arg(log.others.join(QStringLiteral(", ")));
     return parts.join(QStringLiteral("; ")).toStdString();
 }
@@ -417,6 +422,18 @@ bool DidItsWork(Command command, const CommandLog& log, Driver& driver, const Ho
     case Command::Load:
     case Command::Reload:
         return log.colouringBefore.file;
+    case Command::Find:
+        return log.searches == 1 && log.searchChose;
+    case Command::Hover:
+        return true;
+    case Command::Undo:
+        return log.stepsUndone > 0 && log.undoneToOpened && log.redoneToLast;
+    case Command::Picture: {
+        QSet<QString> expected(log.entriesBefore.cbegin(), log.entriesBefore.cend());
+        expected << driver.openMap() + QStringLiteral(".png");
+        const QSet<QString> after(log.entriesAfter.cbegin(), log.entriesAfter.cend());
+        return log.pictureBoxes == 1 && log.pictureShowsTheMap && after == expected;
+    }
     case Command::Save: {
         // The colouring file, and nothing else, is new in the folder.
         QSet<QString> expected(log.entriesBefore.cbegin(), log.entriesBefore.cend());
@@ -448,6 +465,11 @@ void ExpectOutcome(Command command, Outcome outcome, const CommandLog& log, Driv
         if (c.culprit)
             EXPECT_TRUE(report.contains(QString::fromUtf8(c.culprit))) << "the report does not name the file: "
                                                                         << report.toStdString();
+    }
+    if (command == Command::Picture && !log.reports.isEmpty()) {
+        EXPECT_EQ(log.pictureBoxes, 0) << "a failed picture confirmed";
+        EXPECT_TRUE(log.pictureAfter == log.pictureBefore) << "a failed picture changed the file";
+        EXPECT_EQ(log.entriesAfter, log.entriesBefore) << "a failed picture left files behind";
     }
     if (command == Command::Save && !log.reports.isEmpty()) {
         EXPECT_EQ(log.savedBoxes, 0) << "a failed save confirmed";

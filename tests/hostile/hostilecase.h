@@ -12,11 +12,13 @@
 namespace hostile {
 
 // Every command the user can give, in the order the suite gives them. Load comes twice: once
-// on the colouring file the case brings, and once on the file the save just wrote.
-enum class Command { Open, Press, Regions, Card, RankMap, RankWorld, Totals, Load, Save, Reload };
+// on the colouring file the case brings, and once on the file the save just wrote. Undo takes
+// back every step of the painting to the map as opened and redoes them all.
+enum class Command { Open, Press, Regions, Card, RankMap, RankWorld, Totals, Load, Save, Reload, Find, Hover, Undo, Picture };
 constexpr std::array AllCommands = {Command::Open,      Command::Press,  Command::Regions, Command::Card,
                                     Command::RankMap,   Command::RankWorld, Command::Totals, Command::Load,
-                                    Command::Save,      Command::Reload};
+                                    Command::Save,      Command::Reload, Command::Find,    Command::Hover,
+                                    Command::Undo,      Command::Picture};
 const char* NameOf(Command command);
 
 // Works: no error report, and the command does what it does on sound data (the map opens, a card
@@ -37,6 +39,10 @@ struct Expected {
     Outcome load = Outcome::Silent; // most folders bring no colouring file
     Outcome save = Outcome::Works;
     Outcome reload = Outcome::Works;
+    Outcome find = Outcome::Works;    // the field opens and a name typed in it is chosen
+    Outcome hover = Outcome::Silent;  // names under the pointer read no file and show no window
+    Outcome undo = Outcome::Works;    // back to the map as opened and forward to the last step
+    Outcome picture = Outcome::Works;
     Outcome of(Command command) const;
 };
 
