@@ -2,6 +2,7 @@
 // on the edges the rules name. Usage: fuzz_make_corpus fuzz/corpus
 // The corpus is committed; run this again only to change the seeds.
 #include "platform/text.h"
+#include "support/jpegencode.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -285,40 +286,13 @@ void BitmapSeeds()
 
 Bytes Jpeg(int width, int height, J_COLOR_SPACE space, int components, bool progressive, int hSampling)
 {
-    jpeg_compress_struct cinfo{};
-    jpeg_error_mgr err{};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = JDIMENSION(width);
-    cinfo.image_height = JDIMENSION(height);
-    cinfo.input_components = components;
-    cinfo.in_color_space = space;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 75, TRUE);
-    if (components == 3) {
-        cinfo.comp_info[0].h_samp_factor = hSampling;
-        cinfo.comp_info[0].v_samp_factor = hSampling;
-    }
-    if (progressive)
-        jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<JSAMPLE> row(std::size_t(width * components));
-    while (cinfo.next_scanline < cinfo.image_height) {
-        const int y = int(cinfo.next_scanline);
+    std::vector<JSAMPLE> samples(std::size_t(width * height * components));
+    for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             for (int c = 0; c < components; ++c)
-                row[std::size_t(x * components + c)] = JSAMPLE((x * 40 + y * 25 + c * 90) & 0xFF);
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    Bytes bytes(reinterpret_cast<const char*>(out), size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(out);
-    return bytes;
+                samples[std::size_t((y * width + x) * components + c)] = JSAMPLE((x * 40 + y * 25 + c * 90) & 0xFF);
+    return EncodeJpeg(width, height, space, components, samples,
+                      JpegEncoding{.quality = 75, .progressive = progressive, .sampling = hSampling});
 }
 
 void JpegSeeds()

@@ -1,5 +1,6 @@
 #include "load_failure.h"
 #include "platform/jpeg.h"
+#include "support/jpegencode.h"
 
 #include <gtest/gtest.h>
 
@@ -15,35 +16,10 @@
 
 namespace {
 
-// Encodes samples (rows of `components` bytes a pixel) with libjpeg itself, so the tests need no
-// image plugin.
 QByteArray Encode(int width, int height, J_COLOR_SPACE space, int components,
                   const std::vector<JSAMPLE>& samples)
 {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = JDIMENSION(width);
-    cinfo.image_height = JDIMENSION(height);
-    cinfo.input_components = components;
-    cinfo.in_color_space = space;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPLE*>(samples.data())
-                     + size_t(cinfo.next_scanline) * size_t(width * components);
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
-    std::free(out);
-    return bytes;
+    return QByteArray::fromStdString(EncodeJpeg(width, height, space, components, samples, {.quality = 95}));
 }
 
 // Left half one colour, right half another.
