@@ -120,20 +120,25 @@ std::string ReadFileBytes(const QString& path)
 void WriteFileAtomically(const QString& path, const std::string& bytes)
 {
     QSaveFile file(path);
-    const auto fail = [&](const char* what) {
+    // `code`: the system's error of a write; 0 where Qt's own reason says it (opening). Qt gives
+    // no reason for a write that stopped partway (a full disk after some bytes), and cancelling
+    // replaces whatever reason there was with its own, so the reason is taken first.
+    const auto fail = [&](const char* what, int code) {
+        const QString reason = code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : file.errorString();
         file.cancelWriting();
-        throw FileError(QStringLiteral("%1 (%2)").arg(QLatin1String(what), file.errorString()),
-                        QDir::toNativeSeparators(path));
+        throw FileError(QStringLiteral("%1 (%2)").arg(QLatin1String(what), reason), QDir::toNativeSeparators(path));
     };
     if (!file.open(QIODevice::WriteOnly))
-        fail("Cannot create file");
+        fail("Cannot create file", 0);
+    errno = 0;
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-        fail("Write error");
+        fail("Write error", errno);
     // The write above may only have filled the buffer; a failure while the buffer goes to the
     // disk (a full disk, a size limit) would not stop commit() from putting the incomplete file
     // in place of the old one.
+    errno = 0;
     if (!file.flush())
-        fail("Write error");
+        fail("Write error", errno);
     if (!file.commit())
         throw FileError(QStringLiteral("Write error (%1)").arg(file.errorString()),
                         QDir::toNativeSeparators(path));

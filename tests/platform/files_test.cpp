@@ -5,11 +5,16 @@
 #include "platform/files.h"
 #include "platform/jpeg.h"
 #include "platform/picture.h"
+#include "support/filesizelimit.h"
 #include "support/namedpipe.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
 
 #include <functional>
 #include <ostream>
@@ -61,6 +66,40 @@ TEST(RegularFile, OpensOnlyWhatIsThere)
     QFile folder;
     ExpectLoadFailure([&](const QString& p) { OpenRegularFile(folder, p); }, dir.path(), Failure::File);
     EXPECT_FALSE(folder.isOpen());
+}
+
+// A write that fails names the system's reason, and the file that was there stays whole.
+TEST(WriteFileAtomically, AFailureGivesItsReasonAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("Mapa.sav"), "Klic;Barva\r\n1;255\r\n");
+    const auto failure = [&](const QString& target, auto&& during) -> QString {
+        try {
+            during([&] { WriteFileAtomically(target, std::string(4096, 'x')); });
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.file(), QDir::toNativeSeparators(target));
+            return e.message();
+        }
+        ADD_FAILURE() << "no failure writing " << target.toStdString();
+        return {};
+    };
+
+    // The disk fills up while the file is written.
+    const QString full = failure(path, [](auto&& write) {
+        FileSizeLimit limit(64);
+        write();
+    });
+    EXPECT_EQ(full.toStdString(), QStringLiteral("Write error (%1)").arg(QString::fromLocal8Bit(std::strerror(EFBIG))).toStdString());
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("Klic;Barva\r\n1;255\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Mapa.sav")})
+        << "no temporary file left behind";
+
+    // A folder that is not there: the file cannot even be created.
+    const QString missing = failure(dir.filePath(QStringLiteral("nic/Mapa.sav")), [](auto&& write) { write(); });
+    EXPECT_TRUE(missing.startsWith(QStringLiteral("Cannot create file ("))) << missing.toStdString();
+    EXPECT_FALSE(missing.contains(QStringLiteral("cancel"), Qt::CaseInsensitive)) << missing.toStdString();
 }
 
 } // namespace
