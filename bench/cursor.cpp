@@ -2,6 +2,7 @@
 // the record cursor, and through a literal reading that opens and scans the file for every
 // field, the way the table format would be read without a cached copy.
 #include "app/form1.h"
+#include "oldfile.h"
 #include "data/rules.h"
 #include "data/table.h"
 #include "platform/files.h"
@@ -13,8 +14,9 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <map>
+#include <memory>
 #include <string>
-#include <utime.h>
 
 namespace {
 
@@ -35,11 +37,19 @@ struct Fixture {
         f.write(content.data(), static_cast<qint64>(content.size()));
         f.close();
         // An old file: its identity alone vouches for the cached copy.
-        const QByteArray path = QFile::encodeName(base + ".csv");
-        struct utimbuf old {1000000000, 1000000000};
-        utime(path.constData(), &old);
+        MakeOld(base + ".csv");
     }
 };
+
+// One table per size, written once: making it old takes seconds.
+Fixture& FixtureOf(int n)
+{
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    auto& f = fixtures[n];
+    if (!f)
+        f = std::make_unique<Fixture>(n);
+    return *f;
+}
 
 // The literal reading of one field: open the file, find the column in the header, read lines to
 // the record, cut the field.
@@ -70,7 +80,7 @@ std::string LiteralField(const QString& path, int record, std::string_view colum
 
 void VisitThroughCursor(benchmark::State& state)
 {
-    Fixture fixture(static_cast<int>(state.range(0)));
+    Fixture& fixture = FixtureOf(static_cast<int>(state.range(0)));
     TForm1 form(fixture.dir.path());
     form.MapBase = fixture.base;
     for (auto _ : state) {
@@ -87,7 +97,7 @@ void VisitThroughCursor(benchmark::State& state)
 
 void VisitThroughLiteralReads(benchmark::State& state)
 {
-    Fixture fixture(static_cast<int>(state.range(0)));
+    Fixture& fixture = FixtureOf(static_cast<int>(state.range(0)));
     const QString path = fixture.base + ".csv";
     for (auto _ : state) {
         long sum = 0;

@@ -4,6 +4,7 @@
 // ratio at the end says what the cursor's copy saves. The whole command, window included, is
 // measured too, its modal window closed from a timer.
 #include "app/form1.h"
+#include "oldfile.h"
 #include "data/rules.h"
 #include "data/table.h"
 #include "platform/regional.h"
@@ -26,20 +27,18 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utime.h>
 
 namespace {
 
 constexpr int Tables = 6;
 constexpr int RecordsPerTable = 300;
 
-// The world tables, written once. Their modification time lies an hour back, as the files of an
-// installed program do, so that the cursor trusts its copies.
+// The world tables, written once and made old, as the files of an installed program are, so that
+// the cursor trusts its copies.
 class WorldFolder {
 public:
     WorldFolder()
     {
-        const std::time_t past = std::time(nullptr) - 3600;
         for (int t = 0; t < Tables; ++t) {
             const QString path = folder() + QStringLiteral("%1 Svet %2.csv").arg(7 + t, 2, 10, QLatin1Char('0')).arg(t);
             QFile file(path);
@@ -47,8 +46,7 @@ public:
                 std::abort();
             file.write(QByteArray::fromStdString(Table(t)));
             file.close();
-            const utimbuf times{past, past};
-            ::utime(QFile::encodeName(path).constData(), &times);
+            MakeOld(path);
         }
         m_form = std::make_unique<TForm1>(folder());
         m_form->MapBase = folder() + QStringLiteral("07 Svet 0");

@@ -20,4 +20,7 @@ case $1 in
 esac
 dir=$2
 case $dir in /*) ;; *) dir=$root/$dir ;; esac
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+# The repository's public address, for the install metadata, is the one setting taken from the
+# environment; unset, the metadata names no address.
+cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" \
+  "-DORBELIA_REPOSITORY_URL=${ORBELIA_REPOSITORY_URL-}" >/dev/null

@@ -1,23 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Orbelia needs to build, run and test. Safe to run again: only
-# missing packages are installed.
+# Installs the Debian packages Orbelia needs: scripts/setup.sh to build and run it,
+# scripts/setup.sh --test to test it as well. Safe to run again: only missing packages are
+# installed.
 set -euo pipefail
 
+# Building and running: scripts/run.sh.
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libqt6svg6-dev qt6-svg-dev
+  qt6-base-dev libqt6svg6-dev qt6-svg-dev qt6-translations-l10n
   libjpeg62-turbo-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
-  clang libclang-rt-dev
-  desktop-file-utils appstream
 )
 
-# Regenerating the default atlas (scripts/make-atlas.sh) also needs npm: `scripts/setup.sh --atlas`.
-if [ "${1:-}" = "--atlas" ] && ! command -v npm >/dev/null 2>&1; then
-  packages+=(npm)
-fi
+for use in "$@"; do
+  case $use in
+  # The tests, benchmarks, fuzz targets and the validators of the install metadata:
+  # scripts/test.sh.
+  --test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+                     desktop-file-utils appstream) ;;
+  # Regenerating the default atlas (scripts/make-atlas.sh) also needs npm.
+  --atlas) command -v npm >/dev/null 2>&1 || packages+=(npm) ;;
+  *) echo "$0: unknown option '$use' (--test, --atlas)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer; then every fuzz target over its corpus and for a short run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --test
 export QT_QPA_PLATFORM=offscreen
 
 "$root/scripts/configure.sh" test build

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QSettings>
@@ -49,6 +50,14 @@ TForm1* Form1()
     return g_form1;
 }
 
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {48, 128, 256})
+        icon.addFile(QStringLiteral(":/orbelia/orbelia-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 TForm1::TForm1(const QString& programFolder)
     : m_programFolder(WithTrailingSlash(programFolder)), m_tables(std::make_unique<TableCache>()),
       m_areaNames(std::make_unique<AreaNames>())
@@ -56,6 +65,7 @@ TForm1::TForm1(const QString& programFolder)
     g_form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orbelia"));
+    setWindowIcon(ProgramIcon());
     // A fixed border with a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -65,6 +75,7 @@ TForm1::TForm1(const QString& programFolder)
     // Find has a key and no menu item: the menus stay as they are.
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     find->setObjectName(QStringLiteral("Najdi1"));
+    find->setContext(Qt::ApplicationShortcut); // from a card or a total window too, as undo
     connect(find, &QShortcut::activated, this, [this] { RunGuarded([&] { NajdiOblast(); }); });
     setCentralWidget(m_image1);
     m_image1->setFixedSize(DesignClientWidth, DesignClientHeight);
@@ -83,8 +94,6 @@ TForm1::~TForm1()
 
 Bitmap& TForm1::MapBitmap()
 {
-    // Whoever takes the bitmap may paint on it: the image shows the change at its next repaint.
-    m_image1->update();
     return m_image1->bitmap();
 }
 

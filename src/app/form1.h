@@ -9,8 +9,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QAction;
+class QIcon;
 class QCloseEvent;
 class QKeyEvent;
 class QMenuBar;
@@ -90,6 +92,8 @@ public:
     void Soucty(std::string_view column);
     void MessagesBox(const std::string& text, bool isPopulation);
     void TestOken();
+    // Asks every open total window of one of `colours` (ascending) to refresh its figure.
+    void ObnovSoucty(const std::vector<TColor>& colours);
 
     // Finding a region by name (Ctrl+F, src/app/regionsearch.cpp) and the name under the
     // pointer (src/paint/pointernames.cpp). Opening a map names its areas once; hovering then
@@ -179,6 +183,9 @@ private:
     std::unique_ptr<AreaNames> m_areaNames;
     std::unique_ptr<PaintHistory> m_history;
 };
+
+// The program's icon, as the desktop shows it, in the sizes drawn for it.
+QIcon ProgramIcon();
 
 // Whether an operating system product name names Windows 10.
 bool ProductNameIsWin10(const QString& productName);

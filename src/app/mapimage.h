@@ -7,6 +7,10 @@
 
 #include <functional>
 
+// The source pixel that target pixel `target` of a picture stretched from `sourceSize` pixels over
+// `targetSize` shows: the one its centre falls on.
+int MapSample(int target, int targetSize, int sourceSize);
+
 // Image1: shows a Bitmap stretched over the whole widget without smoothing, and reports mouse
 // presses in widget coordinates. Its tag is the map-open flag.
 class MapImage : public QWidget {
@@ -14,8 +18,18 @@ class MapImage : public QWidget {
 public:
     explicit MapImage(QWidget* parent = nullptr);
 
-    Bitmap& bitmap() { return m_bitmap; }
+    // Whoever takes the bitmap may paint on it: what it changed is shown once the events already
+    // queued have been handled, by repainting just the part of the widget that shows it.
+    Bitmap& bitmap();
+    const Bitmap& bitmap() const { return m_bitmap; }
     void setBitmap(Bitmap bitmap);
+    // The widget rectangle that shows the bitmap rectangle `area` at the widget's size, rounded
+    // outward: every widget pixel whose sample falls in `area`.
+    QRect widgetRect(const QRect& area) const;
+    // Repaints what the bitmap changed since it was last shown.
+    void showChanges();
+    // The widget pixels of `part` as they show the bitmap stretched over the whole widget.
+    QImage scaledPart(const QRect& part) const;
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
@@ -46,4 +60,5 @@ private:
     QBasicTimer m_restTimer;
     QPoint m_restAt;
     bool m_tipShown = false; // the tip on screen, if any, is ours
+    bool m_changesQueued = false;
 };

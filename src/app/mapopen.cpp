@@ -3,7 +3,7 @@
 #include "app/families.h"
 #include "app/form1.h"
 #include "app/mapimage.h"
-#include "paint/history.h"
+#include "paint/mapstep.h"
 #include "platform/captions.h"
 #include "platform/errors.h"
 #include "platform/regional.h"
@@ -126,6 +126,6 @@ void TForm1::Reset1Click(QAction*)
 {
     if (Image1Tag() != 1)
         return;
-    PaintingStep step(*this, PaintingStep::Kind::WholePicture);
+    const PaintingStep step = MapPaintingStep(*this, PaintingStep::Kind::WholePicture);
     m_image1->setBitmap(Bitmap::load(MapBase + QStringLiteral(".bmp")));
 }

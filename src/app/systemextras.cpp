@@ -17,6 +17,9 @@ void TForm1::CreateUndoAndPictureItems()
         a->setObjectName(QLatin1String(name));
         a->setData(0);
         a->setShortcuts(keys);
+        // The keys act from every window of the program (a fact card or a total window in front
+        // of the map), not only from the main window; a modal window still blocks them.
+        a->setShortcutContext(Qt::ApplicationShortcut);
         connect(a, &QAction::triggered, this, [this, a, handler] { RunGuarded([&] { (this->*handler)(a); }); });
         return a;
     };

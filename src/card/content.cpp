@@ -192,9 +192,11 @@ QString FlagPath(const QString& programFolder, const QString& mapBase, const std
                  const CardFamily& family)
 {
     const bool normandy = nazev == "Normandy";
-    if (!normandy
-        && (nazev.find('/') != std::string::npos || nazev.find('\\') != std::string::npos
-            || nazev.find("..") != std::string::npos || nazev.find('\0') != std::string::npos))
+    // A name is a file name inside the map's flag folder: it may contain dots ("Ostrovy..",
+    // "St. Helena"), never a separator, a NUL, or be a name of the folder itself or its parent.
+    const bool leavesFolder = nazev.find('/') != std::string::npos || nazev.find('\\') != std::string::npos
+                              || nazev.find('\0') != std::string::npos || nazev == "." || nazev == "..";
+    if (!normandy && leavesFolder)
         return {};
     QString path = programFolder + QStringLiteral("vlajky/") + MapNameOf(mapBase) + QLatin1Char('/')
                    + (normandy ? QStringLiteral("Jersey.ico") : FromCp1250(nazev) + QStringLiteral(".ico"));

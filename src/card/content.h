@@ -67,7 +67,7 @@ std::string RegistrationCode(const CardRecord& record, const CardFamily& family)
 
 // The flag file of a record: programFolder/vlajky/<map name>/<Nazev>.ico (or Jersey.ico for
 // "Normandy"), "bmp" instead of "ico" for the families that keep bitmaps. Empty when the name
-// could reach outside the map's flag folder (a path separator or "..").
+// could reach outside the map's flag folder: it holds "/", "\" or NUL, or is "." or "..".
 QString FlagPath(const QString& programFolder, const QString& mapBase, const std::string& nazev,
                  const CardFamily& family);
 

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 
-#include <chrono>
+#include <ctime>
 #include <sys/stat.h>
 
 namespace {
@@ -27,14 +27,20 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
     return true;
 }
 
-std::int64_t nowNs()
+TableCache::FileTime Now()
 {
-    using namespace std::chrono;
-    return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return {static_cast<std::int64_t>(now.tv_sec), static_cast<std::int64_t>(now.tv_nsec)};
 }
 
-// A file modified this recently may still be rewritten within the same tick of its clock.
-constexpr std::int64_t YoungFileNs = 2'000'000'000;
+TableCache::FileTime TimeOf(const struct timespec& t)
+{
+    return {static_cast<std::int64_t>(t.tv_sec), static_cast<std::int64_t>(t.tv_nsec)};
+}
+
+// A file changed this recently may still be rewritten within the same tick of its clock.
+constexpr std::int64_t YoungFileSeconds = 2;
 
 } // namespace
 
@@ -142,71 +148,54 @@ bool TableCache::exists(const QString& path)
     return FileExists(path);
 }
 
+bool TableCache::StillYoung(FileTime changed, FileTime now)
+{
+    // now - changed < 2 s, compared without forming either time in nanoseconds; `now` is the
+    // clock's present, far from the ends of the range, so the subtraction cannot overflow.
+    const FileTime twoSecondsBefore{now.seconds - YoungFileSeconds, now.nanoseconds};
+    return changed > twoSecondsBefore;
+}
+
 std::optional<TableCache::Identity> TableCache::identityOf(const QString& path)
 {
     struct stat st {};
-    const QByteArray native = QFile::encodeName(path);
-    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     Identity id;
-    id.size = static_cast<std::int64_t>(st.st_size);
-    id.mtimeNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    id.inode = static_cast<std::uint64_t>(st.st_ino);
     id.device = static_cast<std::uint64_t>(st.st_dev);
-    // The name itself is the file, and its only name: a change reaches the file through no
-    // other folder.
-    struct stat own {};
-    id.plain = ::lstat(native.constData(), &own) == 0 && S_ISREG(own.st_mode) && own.st_nlink == 1
-               && own.st_ino == st.st_ino && own.st_dev == st.st_dev;
+    id.inode = static_cast<std::uint64_t>(st.st_ino);
+    id.size = static_cast<std::int64_t>(st.st_size);
+    id.modified = TimeOf(st.st_mtim);
+    id.changed = TimeOf(st.st_ctim);
     return id;
 }
 
 const RegionTable* TableCache::load(const QString& path, const Identity& id)
 {
-    const std::int64_t readAt = nowNs();
+    const FileTime readAt = Now();
     std::string content = ReadFileBytes(path);
     Entry& entry = m_entries[path];
     if (!entry.table || content != entry.content)
         entry.table = std::make_unique<RegionTable>(content);
     entry.content = std::move(content);
     entry.identity = id;
-    entry.readAtNs = readAt;
+    entry.readAt = readAt;
     return entry.table.get();
 }
 
 const RegionTable* TableCache::find(const QString& path)
 {
-    // Taken before the file is looked at: a change from here on moves it on.
-    const unsigned long changes = m_watch.generation();
-    const auto it = m_entries.find(path);
-    if (it != m_entries.end() && it->second.watched && it->second.checkedAt == changes)
-        return it->second.table.get();
-
-    // Events already queued are spent; the next change will be reported afresh.
-    m_watch.drain();
-    // Watch before reading, so that no change can fall between the read and the watch. The
-    // folder is looked at again every time: it may have been replaced since.
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash == 0 ? QStringLiteral("/") : path.left(slash);
-    const bool folderWatched = m_useWatch && slash >= 0 && m_watch.watch(folder);
-
     const std::optional<Identity> id = identityOf(path);
     if (!id) {
         m_entries.erase(path);
         return nullptr;
     }
-    // The folder's reports cover a file only where the name is the file's one name; the file is
-    // watched itself too, so that a name it gets later in another folder is reported.
-    const bool watched = folderWatched && id->plain && m_watch.watchFile(path);
-    // A reported change may have kept size, inode and time: then only the content tells. Without
-    // reports, the identity vouches for a copy read when the file was already old.
-    const bool trusted = !watched && it != m_entries.end() && it->second.identity == *id
-                         && it->second.readAtNs - id->mtimeNs >= YoungFileNs;
-    const RegionTable* table = trusted ? it->second.table.get() : load(path, *id);
-    Entry& entry = m_entries[path];
-    entry.watched = watched;
-    entry.checkedAt = changes;
-    return table;
+    // The identity vouches for a copy read when the file had already been quiet for a while;
+    // otherwise only the content tells.
+    const auto it = m_entries.find(path);
+    const bool trusted = it != m_entries.end() && it->second.identity == *id
+                         && !StillYoung(std::max(id->modified, id->changed), it->second.readAt);
+    return trusted ? it->second.table.get() : load(path, *id);
 }
 
 const RegionTable& TableCache::open(const QString& path)

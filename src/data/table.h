@@ -1,8 +1,7 @@
 #pragma once
-#include "platform/changewatch.h"
-
 #include <QString>
 
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -59,20 +58,15 @@ private:
 int FindColumn(std::string_view header, std::string_view column);
 
 // Holds parsed tables per file and serves, on every call, what a fresh read of the file at that
-// moment gives: the file's identity (size, modification time in nanoseconds, inode) is checked
-// on every call, and a copy read while the file was still young (modified within the last two
-// seconds) is compared against the file's content again, since a rewrite within one tick of the
-// file clock keeps size, inode and time. Where the folder is watched for changes and those
-// reports cover every change of the file (a plain file that is its own one name, in a folder
-// still the one watched, the file watched itself too), a copy checked since the last change is
-// served without asking the file system again: a click reads hundreds of fields, and a system
-// call per field would cost more than the reading.
+// moment gives. The file's identity (device, inode, size, and the modification and change times
+// to the nanosecond) is checked on every call: any write, however it is made (through another
+// name of the file, a shared memory mapping, or with the old modification time put back), moves
+// the change time on. File times tick coarsely, so a copy read while the file was still young
+// (changed within the last two seconds) is compared against the file's content again, since a
+// rewrite within one tick keeps the whole identity. One system call per read costs a click on a
+// world map about a millisecond (bench/cursor.cpp), well below what a person notices.
 class TableCache {
 public:
-    enum class Watch { Folders, None };
-    // Watch::None checks every file on every call, as where no change reports are to be had.
-    explicit TableCache(Watch watch = Watch::Folders) : m_useWatch(watch == Watch::Folders) {}
-
     // The table of `path`, or nullptr when the file does not exist. Throws FileError when it
     // exists but cannot be read.
     const RegionTable* find(const QString& path);
@@ -81,27 +75,34 @@ public:
     // Whether a file exists at `path` (no read).
     static bool exists(const QString& path);
 
+    // A moment of the file clock, kept as seconds and nanoseconds: a time in nanoseconds alone
+    // would overflow for a file dated after 2262.
+    struct FileTime {
+        std::int64_t seconds = 0;
+        std::int64_t nanoseconds = 0;
+        auto operator<=>(const FileTime&) const = default;
+    };
+    // Whether a file last changed at `changed` may still change within the same tick of its clock
+    // as seen at `now`: it changed less than two seconds before, or is dated later.
+    static bool StillYoung(FileTime changed, FileTime now);
+
 private:
     struct Identity {
-        std::int64_t size = -1;
-        std::int64_t mtimeNs = 0;
-        std::uint64_t inode = 0;
         std::uint64_t device = 0;
-        bool plain = false; // a regular file by this name, no link to one, with no other name
+        std::uint64_t inode = 0;
+        std::int64_t size = -1;
+        FileTime modified;
+        FileTime changed;
         bool operator==(const Identity&) const = default;
     };
     struct Entry {
         Identity identity;
-        std::int64_t readAtNs = 0;
+        FileTime readAt;
         std::string content;
         std::unique_ptr<RegionTable> table;
-        bool watched = false;            // its folder reports every change
-        unsigned long checkedAt = 0;     // the change counter when it was last checked
     };
     static std::optional<Identity> identityOf(const QString& path);
     const RegionTable* load(const QString& path, const Identity& id);
 
     std::map<QString, Entry> m_entries;
-    FolderChangeWatch m_watch;
-    bool m_useWatch = true;
 };

@@ -61,27 +61,26 @@ AreaLabels::AreaLabels(const Bitmap& bitmap)
 {
     if (bitmap.isNull())
         return;
-    const QImage& image = bitmap.image();
-    m_width = image.width();
-    m_height = image.height();
+    m_width = bitmap.width();
+    m_height = bitmap.height();
     const std::size_t w = static_cast<std::size_t>(m_width);
     m_labels.assign(w * static_cast<std::size_t>(m_height), 0);
-    const QRgb silver = Bitmap::toQRgb(colours::Silver) & 0x00FFFFFF;
+    const QRgb silver = Bitmap::toQRgb(colours::Silver);
 
     // First pass: number each run of silver, joined with the runs above it.
     Merges merges;
     for (int y = 0; y < m_height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const QRgb* row = bitmap.row(y);
         std::uint32_t* labels = m_labels.data() + static_cast<std::size_t>(y) * w;
         const std::uint32_t* above = y > 0 ? labels - w : nullptr;
         int x = 0;
         while (x < m_width) {
-            if ((row[x] & 0x00FFFFFF) != silver) {
+            if (!Bitmap::sameColour(row[x], silver)) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < m_width && (row[x] & 0x00FFFFFF) == silver)
+            while (x < m_width && Bitmap::sameColour(row[x], silver))
                 ++x;
             std::uint32_t label = 0;
             if (above) {

@@ -1,7 +1,7 @@
 // A press on the map image: paints or clears the clicked region with its parts, and opens its
 // fact card for the right button.
 #include "app/form1.h"
-#include "paint/history.h"
+#include "paint/mapstep.h"
 #include "paint/press.h"
 #include "paint/records.h"
 #include "paint/snap.h"
@@ -13,7 +13,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
         return;
     if (Image1Tag() <= 0)
         return;
-    PaintingStep step(*this);
+    const PaintingStep step = MapPaintingStep(*this);
     const bool right = button == Qt::RightButton;
     const QPoint at(BitmapCoordinate(x, ZoomX), BitmapCoordinate(y, ZoomY));
     FormRecordCursor records(*this);

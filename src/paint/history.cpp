@@ -1,8 +1,5 @@
 #include "paint/history.h"
 
-#include "app/form1.h"
-#include "app/mapimage.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -10,20 +7,11 @@
 
 namespace {
 
-constexpr QRgb ColourBits = 0x00FFFFFF;
-
-// Appends a run, joining it to the last one where it continues it in the same colours.
-void Append(std::vector<PaintRun>& runs, const PaintRun& run)
+// The pieces of row y that changed a colour, as runs.
+void AppendRow(std::vector<PaintRun>& runs, int y, const std::vector<RowChange>& row)
 {
-    if (!runs.empty()) {
-        PaintRun& last = runs.back();
-        if (last.y == run.y && last.x + last.length == run.x && last.before == run.before
-            && last.after == run.after) {
-            last.length += run.length;
-            return;
-        }
-    }
-    runs.push_back(run);
+    for (const RowChange& p : row)
+        runs.push_back({y, p.x1, p.x2 - p.x1 + 1, p.before, p.after});
 }
 
 void Apply(Bitmap& bitmap, const PaintChange& change, bool before)
@@ -37,6 +25,33 @@ void Apply(Bitmap& bitmap, const PaintChange& change, bool before)
 std::size_t PaintChange::bytes() const
 {
     return sizeof(PaintChange) + runs.capacity() * sizeof(PaintRun);
+}
+
+std::vector<TColor> PaintChange::colours() const
+{
+    std::vector<TColor> all;
+    for (const PaintRun& run : runs)
+        for (TColor c : {run.before, run.after})
+            if (std::find(all.begin(), all.end(), c) == all.end())
+                all.push_back(c);
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+bool Continues(const RowChange& last, const RowChange& next)
+{
+    return last.x2 + 1 == next.x1 && last.before == next.before && last.after == next.after;
+}
+
+void AppendJoined(std::vector<RowChange>& row, const RowChange& piece)
+{
+    if (piece.x1 > piece.x2)
+        return;
+    if (!row.empty() && Continues(row.back(), piece)) {
+        row.back().x2 = piece.x2;
+        return;
+    }
+    row.push_back(piece);
 }
 
 std::size_t PaintChange::pixels() const
@@ -56,31 +71,18 @@ void ChangeCollector::pixelsChanged(int y, int x1, int x2, TColor before, TColor
     m_reports.push_back({y, {x1, x2, before, after}});
 }
 
-void ChangeCollector::Net(std::vector<Segment>& row, const Segment& change, std::vector<Segment>& scratch)
+void ChangeCollector::Net(std::vector<RowChange>& row, const RowChange& change, std::vector<RowChange>& scratch)
 {
-    const auto add = [](std::vector<Segment>& to, Segment s) {
-        if (s.x1 > s.x2)
-            return;
-        if (!to.empty()) {
-            Segment& last = to.back();
-            if (last.x2 + 1 == s.x1 && last.before == s.before && last.after == s.after) {
-                last.x2 = s.x2;
-                return;
-            }
-        }
-        to.push_back(s);
-    };
-    const auto same = [](const Segment& a, const Segment& b) { return a.before == b.before && a.after == b.after; };
     const int x1 = change.x1;
     const int x2 = change.x2;
     const TColor before = change.before;
     const TColor after = change.after;
     // The first segment that ends at x1 or later: the only one that can hold all of x1..x2.
-    const auto at = std::partition_point(row.begin(), row.end(), [x1](const Segment& s) { return s.x2 < x1; });
+    const auto at = std::partition_point(row.begin(), row.end(), [x1](const RowChange& s) { return s.x2 < x1; });
     if (at == row.end() || at->x1 > x2) {
         // Pixels this step has not changed before: the usual case while an area is filled.
-        const bool joinsLeft = at != row.begin() && std::prev(at)->x2 + 1 == x1 && same(*std::prev(at), change);
-        const bool joinsRight = at != row.end() && at->x1 == x2 + 1 && same(*at, change);
+        const bool joinsLeft = at != row.begin() && Continues(*std::prev(at), change);
+        const bool joinsRight = at != row.end() && Continues(change, *at);
         if (joinsLeft && joinsRight) {
             std::prev(at)->x2 = at->x2;
             row.erase(at);
@@ -100,8 +102,8 @@ void ChangeCollector::Net(std::vector<Segment>& row, const Segment& change, std:
             at->after = after;
             return;
         }
-        const Segment whole = *at;
-        Segment pieces[3];
+        const RowChange whole = *at;
+        RowChange pieces[3];
         int n = 0;
         if (whole.x1 < x1)
             pieces[n++] = {whole.x1, x1 - 1, whole.before, whole.after};
@@ -115,27 +117,27 @@ void ChangeCollector::Net(std::vector<Segment>& row, const Segment& change, std:
     // The pixels x1..x2 all showed `before` just now. Where an earlier change of this step
     // already covers them, they keep that change's first colour and take the new last one;
     // where none does, the change begins here.
-    std::vector<Segment>& merged = scratch;
+    std::vector<RowChange>& merged = scratch;
     merged.clear();
     int next = x1; // the first pixel of x1..x2 not yet placed
-    for (const Segment& s : row) {
+    for (const RowChange& s : row) {
         if (s.x2 < x1 || s.x1 > x2) {
             if (s.x1 > x2 && next <= x2) {
-                add(merged, {next, x2, before, after});
+                AppendJoined(merged, {next, x2, before, after});
                 next = x2 + 1;
             }
-            add(merged, s);
+            AppendJoined(merged, s);
             continue;
         }
         if (s.x1 > next)
-            add(merged, {next, s.x1 - 1, before, after});
-        add(merged, {s.x1, x1 - 1, s.before, s.after});
-        add(merged, {std::max(s.x1, x1), std::min(s.x2, x2), s.before, after});
-        add(merged, {x2 + 1, s.x2, s.before, s.after});
+            AppendJoined(merged, {next, s.x1 - 1, before, after});
+        AppendJoined(merged, {s.x1, x1 - 1, s.before, s.after});
+        AppendJoined(merged, {std::max(s.x1, x1), std::min(s.x2, x2), s.before, after});
+        AppendJoined(merged, {x2 + 1, s.x2, s.before, s.after});
         next = std::max(next, s.x2 + 1);
     }
     if (next <= x2)
-        add(merged, {next, x2, before, after});
+        AppendJoined(merged, {next, x2, before, after});
     row.swap(merged);
 }
 
@@ -153,65 +155,64 @@ PaintChange ChangeCollector::change() const
         ++first[static_cast<std::size_t>(r.y) + 1];
     for (std::size_t y = 1; y < first.size(); ++y)
         first[y] += first[y - 1];
-    std::vector<Segment> byRow(m_reports.size());
+    std::vector<RowChange> byRow(m_reports.size());
     std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
     for (const Report& r : m_reports)
         byRow[next[static_cast<std::size_t>(r.y)]++] = r.pixels;
 
-    std::vector<Segment> row;
-    std::vector<Segment> scratch;
+    std::vector<RowChange> row;
+    std::vector<RowChange> scratch;
+    std::vector<RowChange> kept;
     change.runs.reserve(m_reports.size());
-    const auto keep = [&change](int y, const Segment& s) {
-        if (s.before != s.after)
-            Append(change.runs, {y, s.x1, s.x2 - s.x1 + 1, s.before, s.after});
+    // A pixel that ends as it began is no change; what is left of the row joins where it can.
+    const auto keep = [&](int y, const std::vector<RowChange>& pieces) {
+        kept.clear();
+        for (const RowChange& p : pieces)
+            if (p.before != p.after)
+                AppendJoined(kept, p);
+        AppendRow(change.runs, y, kept);
     };
     for (int y = 0; y <= lastRow; ++y) {
         const std::uint32_t begin = first[static_cast<std::size_t>(y)];
         const std::uint32_t end = first[static_cast<std::size_t>(y) + 1];
-        // Most rows see one fill, or a marker and the fill that replaces it, run for run.
-        if (end - begin == 1) {
-            keep(y, byRow[begin]);
-            continue;
-        }
-        if (end - begin == 2) {
-            const Segment& a = byRow[begin];
-            const Segment& b = byRow[begin + 1];
-            if (a.x1 == b.x1 && a.x2 == b.x2 && a.after == b.before) {
-                keep(y, {a.x1, a.x2, a.before, b.after});
-                continue;
-            }
-        }
         row.clear();
-        for (std::uint32_t i = begin; i < end; ++i)
-            Net(row, byRow[i], scratch);
-        for (const Segment& s : row)
-            keep(y, s);
+        // Most rows see one fill, or a marker and the fill that replaces it, run for run.
+        const bool markerAndFill = end - begin == 2 && byRow[begin].x1 == byRow[begin + 1].x1
+                                   && byRow[begin].x2 == byRow[begin + 1].x2
+                                   && byRow[begin].after == byRow[begin + 1].before;
+        if (end - begin == 1) {
+            row.push_back(byRow[begin]);
+        } else if (markerAndFill) {
+            row.push_back({byRow[begin].x1, byRow[begin].x2, byRow[begin].before, byRow[begin + 1].after});
+        } else {
+            for (std::uint32_t i = begin; i < end; ++i)
+                Net(row, byRow[i], scratch);
+        }
+        keep(y, row);
     }
     change.runs.shrink_to_fit();
     return change;
 }
 
-std::optional<PaintChange> ChangeBetween(const QImage& before, const QImage& after)
+std::optional<PaintChange> ChangeBetween(const Bitmap& before, const Bitmap& after)
 {
-    if (before.size() != after.size())
+    if (before.width() != after.width() || before.height() != after.height())
         return std::nullopt;
     PaintChange change;
-    if (before.constBits() == after.constBits())
+    if (before.isNull() || before.image().constBits() == after.image().constBits())
         return change; // one picture, shared
-    const QImage a = before.format() == QImage::Format_RGB32 ? before : before.convertToFormat(QImage::Format_RGB32);
-    const QImage b = after.format() == QImage::Format_RGB32 ? after : after.convertToFormat(QImage::Format_RGB32);
-    const int w = a.width();
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    const int w = before.width();
+    std::vector<RowChange> row;
+    for (int y = 0; y < before.height(); ++y) {
+        const QRgb* ra = before.row(y);
+        const QRgb* rb = after.row(y);
         if (std::memcmp(ra, rb, static_cast<std::size_t>(w) * sizeof(QRgb)) == 0)
             continue;
-        for (int x = 0; x < w; ++x) {
-            const QRgb pa = ra[x] & ColourBits;
-            const QRgb pb = rb[x] & ColourBits;
-            if (pa != pb)
-                Append(change.runs, {y, x, 1, Bitmap::fromQRgb(pa), Bitmap::fromQRgb(pb)});
-        }
+        row.clear();
+        for (int x = 0; x < w; ++x)
+            if (!Bitmap::sameColour(ra[x], rb[x]))
+                AppendJoined(row, {x, x, Bitmap::fromQRgb(ra[x]), Bitmap::fromQRgb(rb[x])});
+        AppendRow(change.runs, y, row);
     }
     change.runs.shrink_to_fit();
     return change;
@@ -240,26 +241,26 @@ void PaintHistory::record(PaintChange change)
     notify();
 }
 
-bool PaintHistory::undo(Bitmap& bitmap)
+const PaintChange* PaintHistory::undo(Bitmap& bitmap)
 {
     if (m_undo.empty() || m_stepOpen)
-        return false;
+        return nullptr;
     ApplyBefore(bitmap, m_undo.back());
     m_redo.push_back(std::move(m_undo.back()));
     m_undo.pop_back();
     notify();
-    return true;
+    return &m_redo.back();
 }
 
-bool PaintHistory::redo(Bitmap& bitmap)
+const PaintChange* PaintHistory::redo(Bitmap& bitmap)
 {
     if (m_redo.empty() || m_stepOpen)
-        return false;
+        return nullptr;
     ApplyAfter(bitmap, m_redo.back());
     m_undo.push_back(std::move(m_redo.back()));
     m_redo.pop_back();
     notify();
-    return true;
+    return &m_undo.back();
 }
 
 void PaintHistory::clear()
@@ -294,13 +295,9 @@ PaintingStep::PaintingStep(PaintHistory& history, Bitmap& bitmap, Kind kind)
         return;
     m_history->setStepOpen(true);
     if (m_kind == Kind::WholePicture)
-        m_picture = bitmap.image(); // shared: the step copies nothing
+        m_picture = bitmap; // shared: the step copies nothing
     else
         m_bitmap.setObserver(&m_collector);
-}
-
-PaintingStep::PaintingStep(TForm1& form, Kind kind) : PaintingStep(form.History(), form.Image1()->bitmap(), kind)
-{
 }
 
 PaintingStep::~PaintingStep()
@@ -310,20 +307,20 @@ PaintingStep::~PaintingStep()
     m_history->setStepOpen(false);
     try {
         if (m_kind == Kind::WholePicture) {
-            if (std::optional<PaintChange> change = ChangeBetween(m_picture, m_bitmap.image()))
+            if (std::optional<PaintChange> change = ChangeBetween(m_picture, m_bitmap))
                 m_history->record(std::move(*change));
             else
-                m_history->forget();
+                m_history->clear();
         } else if (m_bitmap.observer() == &m_collector) {
             m_bitmap.setObserver(nullptr);
             m_history->record(m_collector.change());
         } else {
             // The picture was replaced while the step ran: no change of ours describes that.
-            m_history->forget();
+            m_history->clear();
         }
     } catch (const std::bad_alloc&) {
         // No room to keep the step: the steps before it no longer lead back to the bitmap.
         m_bitmap.setObserver(nullptr);
-        m_history->forget();
+        m_history->clear();
     }
 }

@@ -6,15 +6,11 @@
 #include "platform/bitmap.h"
 #include "platform/colour.h"
 
-#include <QImage>
-
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
-
-class TForm1;
 
 // Pixels x to x + length - 1 of row y, which showed `before` and show `after`.
 struct PaintRun {
@@ -33,7 +29,22 @@ struct PaintChange {
     bool empty() const { return runs.empty(); }
     std::size_t bytes() const; // what the step keeps in memory
     std::size_t pixels() const;
+    // Every colour the changed pixels showed before or show after, each once, ascending.
+    std::vector<TColor> colours() const;
 };
+
+// Pixels x1 to x2 of one row, which showed `before` and show `after`.
+struct RowChange {
+    int x1 = 0;
+    int x2 = 0;
+    TColor before = 0;
+    TColor after = 0;
+};
+// The one rule by which pieces of a row join: `next` continues `last` when it begins right after
+// it and had and got the same colours.
+bool Continues(const RowChange& last, const RowChange& next);
+// Appends a piece to a row kept from the left, joined to the last piece where it continues it.
+void AppendJoined(std::vector<RowChange>& row, const RowChange& piece);
 
 // Collects the pixel changes a bitmap reports while a step runs and nets them: a pixel changed
 // twice (unpainted, then the marker, then the final colour) counts with its first colour and its
@@ -45,22 +56,18 @@ public:
     PaintChange change() const;
 
 private:
-    struct Segment {
-        int x1, x2;
-        TColor before, after;
-    };
     struct Report {
         int y;
-        Segment pixels;
+        RowChange pixels;
     };
-    // Adds one report to the disjoint segments of its row, kept from the left.
-    static void Net(std::vector<Segment>& row, const Segment& change, std::vector<Segment>& scratch);
+    // Adds one report to the disjoint pieces of its row, kept from the left.
+    static void Net(std::vector<RowChange>& row, const RowChange& change, std::vector<RowChange>& scratch);
 
     std::vector<Report> m_reports; // in the order they came
 };
 
 // The change between two pictures of the same size, or nothing when their sizes differ.
-std::optional<PaintChange> ChangeBetween(const QImage& before, const QImage& after);
+std::optional<PaintChange> ChangeBetween(const Bitmap& before, const Bitmap& after);
 
 // Puts the colours from before (undo) or after (redo) the change back on the bitmap.
 void ApplyBefore(Bitmap& bitmap, const PaintChange& change);
@@ -77,16 +84,15 @@ public:
     // A new step: it can be undone, and whatever could be redone is gone. A step that changed
     // nothing is no step: the history stays as it was, redo included.
     void record(PaintChange change);
-    // A step that could not be kept track of (the picture was replaced in a way no change
-    // describes): nothing before it can be undone correctly any more.
-    void forget() { clear(); }
 
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }
     // Give back the bitmap as it was before the last step, or as it was after the last step
-    // undone. False when there is nothing to undo or redo.
-    bool undo(Bitmap& bitmap);
-    bool redo(Bitmap& bitmap);
+    // undone, and tell which step that was; nullptr when there is nothing to undo or redo.
+    const PaintChange* undo(Bitmap& bitmap);
+    const PaintChange* redo(Bitmap& bitmap);
+    // Drops every step: also when the picture was replaced in a way no change describes, after
+    // which nothing before it could be undone correctly.
     void clear();
 
     std::size_t undoSteps() const { return m_undo.size(); }
@@ -120,8 +126,6 @@ class PaintingStep {
 public:
     enum class Kind { Fills, WholePicture };
     PaintingStep(PaintHistory& history, Bitmap& bitmap, Kind kind = Kind::Fills);
-    // A step on the main window's map.
-    explicit PaintingStep(TForm1& form, Kind kind = Kind::Fills);
     ~PaintingStep();
     PaintingStep(const PaintingStep&) = delete;
     PaintingStep& operator=(const PaintingStep&) = delete;
@@ -131,5 +135,5 @@ private:
     Bitmap& m_bitmap;
     Kind m_kind;
     ChangeCollector m_collector;
-    QImage m_picture; // the picture before a whole-picture step
+    Bitmap m_picture; // the picture before a whole-picture step (shared, never copied)
 };

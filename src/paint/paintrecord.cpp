@@ -1,7 +1,7 @@
 // Painting a record and its parts: at a point, through the parts walk, and from the region menu.
 #include "app/form1.h"
 #include "paint/areas.h"
-#include "paint/history.h"
+#include "paint/mapstep.h"
 #include "paint/partswalk.h"
 #include "paint/records.h"
 #include "platform/captions.h"
@@ -22,7 +22,7 @@ void TForm1::SttyRegiony1Click(QAction* sender)
 {
     if (!sender || sender->data().toInt() <= 0)
         return;
-    PaintingStep step(*this);
+    const PaintingStep step = MapPaintingStep(*this);
     std::string name = ToCp1250(NameFromMenuCaption(sender->text()));
     if (name.size() > MaxCaptionLength)
         name.resize(MaxCaptionLength);

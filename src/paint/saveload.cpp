@@ -1,7 +1,7 @@
 // "Save" and "Load" of the menu "System": the colouring of the open map in MapBase + ".sav".
 #include "app/form1.h"
 #include "paint/colouring.h"
-#include "paint/history.h"
+#include "paint/mapstep.h"
 #include "paint/records.h"
 #include "platform/files.h"
 
@@ -61,7 +61,7 @@ void TForm1::Load1Click(QAction*)
     const QString path = ColouringPath(MapBase);
     if (!FileExists(path))
         return;
-    PaintingStep step(*this);
+    const PaintingStep step = MapPaintingStep(*this);
     LoadState restore(*this);
     const std::vector<SavedColour> lines = ReadColouring(ReadFileBytes(path));
     for (const SavedColour& line : lines) {

@@ -4,14 +4,6 @@
 
 #include <vector>
 
-namespace {
-
-// RGB32 keeps 0xFF in the alpha byte; a picture handed over from elsewhere may not, so colour
-// comparisons look at the three colour bytes only.
-constexpr QRgb ColourBits = 0x00FFFFFF;
-
-} // namespace
-
 Bitmap::Bitmap(int width, int height, TColor fill)
     : m_image(qMax(0, width), qMax(0, height), QImage::Format_RGB32)
 {
@@ -29,6 +21,8 @@ Bitmap& Bitmap::operator=(const Bitmap& other)
 {
     m_image = other.m_image;
     m_observer = nullptr;
+    m_changedTop = 0;
+    m_changedBottom = -1;
     return *this;
 }
 
@@ -36,7 +30,33 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept
 {
     m_image = std::move(other.m_image);
     m_observer = nullptr;
+    m_changedTop = 0;
+    m_changedBottom = -1;
     return *this;
+}
+
+void Bitmap::noteChanged(int y, int x1, int x2)
+{
+    if (m_changedTop > m_changedBottom) {
+        m_changedLeft = x1;
+        m_changedRight = x2;
+        m_changedTop = m_changedBottom = y;
+        return;
+    }
+    m_changedLeft = std::min(m_changedLeft, x1);
+    m_changedRight = std::max(m_changedRight, x2);
+    m_changedTop = std::min(m_changedTop, y);
+    m_changedBottom = std::max(m_changedBottom, y);
+}
+
+QRect Bitmap::takeChangedArea()
+{
+    if (m_changedTop > m_changedBottom)
+        return {};
+    const QRect area(QPoint(m_changedLeft, m_changedTop), QPoint(m_changedRight, m_changedBottom));
+    m_changedTop = 0;
+    m_changedBottom = -1;
+    return area;
 }
 
 Bitmap Bitmap::load(const QString& path)
@@ -68,7 +88,10 @@ void Bitmap::setPixel(int x, int y, TColor colour)
     QRgb& p = reinterpret_cast<QRgb*>(m_image.scanLine(y))[x];
     const TColor before = fromQRgb(p);
     p = toQRgb(colour);
-    if (m_observer && before != colour)
+    if (before == colour)
+        return;
+    noteChanged(y, x, x);
+    if (m_observer)
         m_observer->pixelsChanged(y, x, x, before, colour);
 }
 
@@ -80,6 +103,7 @@ void Bitmap::setRun(int y, int x1, int x2, TColor colour)
         return;
     QRgb* const line = reinterpret_cast<QRgb*>(m_image.scanLine(y));
     const QRgb to = toQRgb(colour);
+    noteChanged(y, x1, x2);
     if (!m_observer) {
         std::fill(line + x1, line + x2 + 1, to);
         return;
@@ -115,12 +139,15 @@ void Bitmap::floodFill(int x, int y, TColor surface, TColor fill)
     uchar* const bits = m_image.bits(); // detaches once, before any pointer is taken
     const qsizetype stride = m_image.bytesPerLine();
     const auto row = [bits, stride](int r) { return reinterpret_cast<QRgb*>(bits + r * stride); };
-    const QRgb from = toQRgb(surface) & ColourBits;
+    const QRgb from = toQRgb(surface);
     const QRgb to = toQRgb(fill);
-    const auto isSurface = [from](QRgb p) { return (p & ColourBits) == from; };
+    const auto isSurface = [from](QRgb p) { return sameColour(p, from); };
     PixelObserver* const observer = m_observer;
-    const auto report = [observer, surface, fill](int ry, int x1, int x2) {
-        if (observer && x1 <= x2)
+    const auto report = [this, observer, surface, fill](int ry, int x1, int x2) {
+        if (x1 > x2)
+            return;
+        noteChanged(ry, x1, x2);
+        if (observer)
             observer->pixelsChanged(ry, x1, x2, surface, fill);
     };
 

@@ -2,6 +2,7 @@
 #include "platform/colour.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 // Learns of every change a bitmap makes to its own pixels: each changed run of one row, which
@@ -47,6 +48,17 @@ public:
     void floodFill(int x, int y, TColor surface, TColor fill);
 
     const QImage& image() const { return m_image; }
+    // Row y as the image holds it (0 <= y < height()): for passes over every pixel, which compare
+    // raw pixels through sameColour rather than converting each one.
+    const QRgb* row(int y) const { return reinterpret_cast<const QRgb*>(m_image.constScanLine(y)); }
+    // Whether two raw pixels show one colour: RGB32 keeps 0xFF in the alpha byte, but a picture
+    // handed over from elsewhere may not, so only the three colour bytes count.
+    static bool sameColour(QRgb a, QRgb b) { return ((a ^ b) & ColourBits) == 0; }
+
+    // The smallest rectangle holding every pixel that setPixel, setRun or floodFill changed since
+    // the last call, and forgets it (empty when none did): what a view of the bitmap must show
+    // anew. A copy or an assignment starts with nothing changed.
+    QRect takeChangedArea();
 
     // While set, every change of a pixel by setPixel or floodFill is reported (nullptr: none).
     void setObserver(PixelObserver* observer) { m_observer = observer; }
@@ -56,6 +68,11 @@ public:
     static TColor fromQRgb(QRgb c);
 
 private:
+    static constexpr QRgb ColourBits = 0x00FFFFFF;
+    void noteChanged(int y, int x1, int x2);
+
     QImage m_image;
     PixelObserver* m_observer = nullptr;
+    // The changed rows and columns, inclusive; empty while changedTop > changedBottom.
+    int m_changedLeft = 0, m_changedTop = 0, m_changedRight = -1, m_changedBottom = -1;
 };

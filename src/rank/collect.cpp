@@ -88,17 +88,22 @@ std::string FormRecords::textField(std::string_view column)
     return m_form.CSV_Pole(column);
 }
 
+bool IsWorldTableName(const QString& csvName)
+{
+    // Two decimal digits: the menus read a map code with hexadecimal prefixes and signs too
+    // ("$9", "xF"), but a world table is named by a number written out.
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (csvName.size() < 2 || !digit(csvName[0]) || !digit(csvName[1]))
+        return false;
+    return csvName.left(2).toInt() >= 7;
+}
+
 QStringList WorldSources(const QString& programFolder, const QStringList& csvNames)
 {
     QStringList bases;
-    for (const QString& name : csvNames) {
-        const QByteArray code = name.left(2).toLatin1();
-        int number = 0;
-        if (code.size() < 2 || !IntegerRuleExact(std::string_view(code.constData(), code.size()), number))
-            continue;
-        if (number > 6)
+    for (const QString& name : csvNames)
+        if (IsWorldTableName(name))
             bases << programFolder + name.chopped(4);
-    }
     std::stable_sort(bases.begin(), bases.end(),
                      [](const QString& a, const QString& b) { return CompareText(a, b) < 0; });
     return bases;

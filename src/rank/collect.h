@@ -51,6 +51,9 @@ struct RankingLists {
 QStringList RankingSources(const Measure& measure, const QString& openMapBase, const QString& programFolder);
 // The world maps among the "*.csv" names of the program folder: those whose first two characters
 // read as a number above 6, as bases (folder and name without ".csv"), sorted ignoring case.
+// Whether a table file named `csvName` is one of the world maps: its first two characters are
+// decimal digits that give 7 or more.
+bool IsWorldTableName(const QString& csvName);
 QStringList WorldSources(const QString& programFolder, const QStringList& csvNames);
 
 // The two names too long for a ranking line; every other name as it is.

@@ -11,6 +11,7 @@
 #include "platform/windows.h"
 #include "totals/totals.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -20,6 +21,12 @@ namespace {
 QColor ToQColor(TColor c)
 {
     return QColor::fromRgb(Bitmap::toQRgb(c));
+}
+
+QEvent::Type RefreshEventType()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 } // namespace
@@ -82,7 +89,19 @@ const std::string& TSDlg::label1Text() const
 void TSDlg::Reaguj()
 {
     TForm1* form = Form1();
-    if (!form || m_colour != form->CurrentColor || form->Image1Tag() <= 0)
+    if (form && m_colour == form->CurrentColor)
+        Prepocitej();
+}
+
+void TSDlg::PostRefresh()
+{
+    QCoreApplication::postEvent(this, new QEvent(RefreshEventType()));
+}
+
+void TSDlg::Prepocitej()
+{
+    TForm1* form = Form1();
+    if (!form || form->Image1Tag() <= 0)
         return;
     const bool population = CaptionIsPopulation(windowTitle());
     FormRecordCursor records(*form);
@@ -95,6 +114,10 @@ bool TSDlg::event(QEvent* event)
 {
     if (event->type() == windows::RecomputeEventType()) {
         RunGuarded([this] { Reaguj(); });
+        return true;
+    }
+    if (event->type() == RefreshEventType()) {
+        RunGuarded([this] { Prepocitej(); });
         return true;
     }
     return QWidget::event(event);

@@ -35,12 +35,18 @@ public:
     // The recompute message: refreshes the figure when this window's colour is the current
     // colour and a map is open.
     void Reaguj();
+    // Asks the window to refresh its figure for its own colour, whatever the current colour,
+    // once the events already queued have been handled: an undo or a redo can change the
+    // painting in any colour.
+    void PostRefresh();
 
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Prepocitej(); // the figure of this window's colour, now
+
     TColor m_colour = 0;
     bool m_centred = false;
 };

@@ -1,5 +1,6 @@
-// The colour total commands of the menu "System", and the request that keeps the open total
-// windows of the current colour up to date.
+// The colour total commands of the menu "System", and the requests that keep the open total
+// windows up to date: after a press those of the current colour, after an undo or a redo those of
+// every colour it changed.
 #include "app/form1.h"
 #include "paint/records.h"
 #include "platform/cursor.h"
@@ -9,6 +10,9 @@
 #include "totals/totals.h"
 
 #include <QAction>
+#include <QApplication>
+
+#include <algorithm>
 
 void TForm1::Souetrozlohy1Click(QAction*)
 {
@@ -48,4 +52,12 @@ void TForm1::TestOken()
     for (bool population : {false, true})
         if (QWidget* window = windows::FindWindow(TotalCaption(population, index)))
             windows::PostMessage(window, windows::RecomputeMessage);
+}
+
+void TForm1::ObnovSoucty(const std::vector<TColor>& colours)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* total = qobject_cast<TSDlg*>(window))
+            if (std::binary_search(colours.begin(), colours.end(), total->Panel2Color()))
+                total->PostRefresh();
 }

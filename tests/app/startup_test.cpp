@@ -5,6 +5,7 @@
 #include "support/programfolder.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -55,6 +56,20 @@ TEST(StartUp, MenusColourAndStateAtStart)
     EXPECT_EQ(form.Image1Tag(), 0);
     EXPECT_EQ(form.pos(), QPoint(8, 50));
     EXPECT_TRUE(form.Zelen1->isChecked());
+}
+
+TEST(StartUp, TheMainWindowShowsTheProgramsIcon)
+{
+    ProgramFolder folder;
+    TForm1 form(folder.path());
+    const QIcon icon = form.windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(48, 48), QSize(128, 128), QSize(256, 256)}));
+    // The desktop's own icon, drawn once: the window shows the same picture.
+    const QImage drawn(QStringLiteral(ORBELIA_SOURCE_DIR "/packaging/icons/orbelia-48.png"));
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(icon.pixmap(48, 48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST(StartUp, MenuBarItemsCarryNamesCaptionsAndTags)

@@ -59,6 +59,10 @@ TEST(CardFlag, PathFromTheMapAndTheName)
         {"10 Svet", "..", ""},
         {"10 Svet", "a\\b", ""},
         {"10 Svet", "/etc/passwd", ""},
+        {"10 Svet", ".", ""},
+        {"10 Svet", "Ostrovy..", "vlajky/10 Svet/Ostrovy...ico"},
+        {"10 Svet", "..Ostrovy", "vlajky/10 Svet/..Ostrovy.ico"},
+        {"10 Svet", "...", "vlajky/10 Svet/....ico"},
     };
     for (const FlagCase& c : cases) {
         const QString program = QStringLiteral("/opt/atlas/");
@@ -67,6 +71,9 @@ TEST(CardFlag, PathFromTheMapAndTheName)
         const QString expected = *c.expected ? program + QString::fromUtf8(c.expected) : QString();
         EXPECT_EQ(path.toStdString(), expected.toStdString()) << c.nazev;
     }
+    const QString program = QStringLiteral("/opt/atlas/");
+    EXPECT_TRUE(FlagPath(program, program + "10 Svet", std::string("a\0b", 3), CardFamilyOf(program + "10 Svet")).isEmpty())
+        << "a NUL ends no name early";
 }
 
 } // namespace

@@ -9,9 +9,13 @@
 
 #include <functional>
 #include <ostream>
-#include <tuple>
 #include <vector>
 
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -26,13 +30,11 @@ std::string NameOf(TableCache& cache, const QString& path)
     return cell ? *cell : "<no cell>";
 }
 
-class TableCacheTest : public ::testing::TestWithParam<TableCache::Watch> {};
-
-// Whatever the way of noticing changes, every call sees the file as it is at that moment.
-TEST_P(TableCacheTest, ServesWhatAFreshReadGives)
+// Every call sees the file as it is at that moment.
+TEST(TableCache, ServesWhatAFreshReadGives)
 {
     ProgramFolder folder;
-    TableCache cache(GetParam());
+    TableCache cache;
     const QString path = folder.file("t.csv");
     EXPECT_EQ(cache.find(path), nullptr);
     EXPECT_THROW(cache.open(path), FileError);
@@ -52,15 +54,9 @@ TEST_P(TableCacheTest, ServesWhatAFreshReadGives)
     EXPECT_EQ(NameOf(cache, path), "<none>");
 }
 
-INSTANTIATE_TEST_SUITE_P(Watching, TableCacheTest,
-                         ::testing::Values(TableCache::Watch::Folders, TableCache::Watch::None),
-                         [](const auto& info) {
-                             return info.param == TableCache::Watch::Folders ? "WatchingFolders" : "WithoutWatching";
-                         });
-
-// Ways in which a table can change without a report from the folder its name lies in: through
-// another name of it, or by the name coming to lie in another folder. Each step changes the
-// table, and the next read must show the change.
+// Ways in which a table can change behind the name it is read by: through another name of it,
+// by the name coming to lie in another folder, through a shared memory mapping, or with its old
+// times put back. Each step changes the table, and the next read must show the change.
 struct Detour {
     const char* what;
     // Makes the table (named "Alfa") and gives the path it is read by.
@@ -82,15 +78,15 @@ void Overwrite(const QString& path, const std::string& name)
     f.write(bytes.data(), qint64(bytes.size()));
 }
 
-class TableCacheDetour : public ::testing::TestWithParam<std::tuple<Detour, TableCache::Watch>> {};
+class TableCacheDetour : public ::testing::TestWithParam<Detour> {};
 
 TEST_P(TableCacheDetour, ServesWhatAFreshReadGives)
 {
-    const auto& [detour, watch] = GetParam();
+    const Detour& detour = GetParam();
     ProgramFolder folder;
     ASSERT_TRUE(folder.mkdir("mapy/staty"));
     ASSERT_TRUE(folder.mkdir("jinde"));
-    TableCache cache(watch);
+    TableCache cache;
     const QString path = detour.make(folder);
     ASSERT_EQ(NameOf(cache, path), "Alfa");
     const char* names[] = {"Beta", "Gama", "Delta"};
@@ -117,6 +113,39 @@ Change MoveThenWrite(std::vector<std::pair<const char*, const char*>> moves, con
             EXPECT_TRUE(QDir(f.path()).rename(from, to)) << from;
         EXPECT_TRUE(f.mkdir("mapy/staty"));
         Overwrite(f.file(name), n);
+    };
+}
+
+// Writes the same number of bytes through a shared mapping of the file: no write call, no
+// folder report, only the kernel's own update of the file times.
+Change WriteThroughMapping(const char* name)
+{
+    return [name](ProgramFolder& f, const std::string& n) {
+        const std::string bytes = TableNamed(n);
+        const int fd = ::open(QFile::encodeName(f.file(name)).constData(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        struct stat st {};
+        ASSERT_EQ(::fstat(fd, &st), 0);
+        ASSERT_EQ(static_cast<std::size_t>(st.st_size), bytes.size()) << "the names are of one length";
+        void* map = ::mmap(nullptr, bytes.size(), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        ::close(fd);
+        ASSERT_NE(map, MAP_FAILED);
+        std::memcpy(map, bytes.data(), bytes.size());
+        EXPECT_EQ(::msync(map, bytes.size(), MS_SYNC), 0);
+        ::munmap(map, bytes.size());
+    };
+}
+
+// Rewrites the table at `name` in place, same size, and puts its old times back as
+// `touch -r` and `rsync -t --inplace` do; the table is old enough for its identity to count.
+Change RewriteKeepingTimes(const char* name)
+{
+    return [name](ProgramFolder& f, const std::string& n) {
+        const QByteArray path = QFile::encodeName(f.file(name));
+        struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), old, 0), 0);
+        Overwrite(f.file(name), n);
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), old, 0), 0);
     };
 }
 
@@ -153,6 +182,19 @@ const Detour Detours[] = {
           Overwrite(f.file(Elsewhere), n);
       },
       WriteAt(Elsewhere)}},
+    {"shared_mapping",
+     [](ProgramFolder& f) {
+         Overwrite(f.file(Table), "Alfa");
+         return f.file(Table);
+     },
+     {WriteThroughMapping(Table), WriteThroughMapping(Table)}},
+    {"same_size_rewrite_with_old_times_on_a_hard_link",
+     [](ProgramFolder& f) {
+         Overwrite(f.file(Elsewhere), "Alfa");
+         HardLink(f, Elsewhere, Table);
+         return f.file(Table);
+     },
+     {RewriteKeepingTimes(Elsewhere), RewriteKeepingTimes(Table), RewriteKeepingTimes(Elsewhere)}},
     {"folder_renamed_and_replaced",
      [](ProgramFolder& f) {
          Overwrite(f.file(Table), "Alfa");
@@ -169,14 +211,37 @@ const Detour Detours[] = {
       MoveThenWrite({{"mapy", "novejsi mapy"}, {"stare mapy", "mapy"}}, Table)}},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, TableCacheDetour,
-    ::testing::Combine(::testing::ValuesIn(Detours),
-                       ::testing::Values(TableCache::Watch::Folders, TableCache::Watch::None)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).what)
-               + (std::get<1>(info.param) == TableCache::Watch::Folders ? "_watched" : "_unwatched");
-    });
+INSTANTIATE_TEST_SUITE_P(Ways, TableCacheDetour, ::testing::ValuesIn(Detours),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A table dated far ahead (here 2300) is read like any other, and every change of it is seen:
+// a date is never turned into a count of nanoseconds, which would overflow after 2262.
+TEST(TableCache, FileDatedFarAhead)
+{
+    ProgramFolder folder;
+    TableCache cache;
+    const QString path = folder.file("t.csv");
+    const QByteArray native = QFile::encodeName(path);
+    const struct timespec y2300[2] = {{10'413'792'000, 0}, {10'413'792'000, 0}};
+    for (const char* name : {"Alfa", "Beta"}) {
+        Overwrite(path, name);
+        ASSERT_EQ(::utimensat(AT_FDCWD, native.constData(), y2300, 0), 0);
+        EXPECT_EQ(NameOf(cache, path), name);
+        EXPECT_EQ(NameOf(cache, path), name);
+    }
+}
+
+TEST(TableCache, AFileIsYoungForTwoSecondsAfterItsLastChange)
+{
+    using T = TableCache::FileTime;
+    const T now{1'700'000'000, 500'000'000};
+    EXPECT_TRUE(TableCache::StillYoung({1'699'999'998, 500'000'001}, now));
+    EXPECT_FALSE(TableCache::StillYoung({1'699'999'998, 500'000'000}, now)) << "two seconds exactly";
+    EXPECT_FALSE(TableCache::StillYoung({1'000'000'000, 0}, now));
+    EXPECT_TRUE(TableCache::StillYoung({10'413'792'000, 0}, now)) << "dated ahead";
+    EXPECT_TRUE(TableCache::StillYoung({INT64_MAX, 999'999'999}, now));
+    EXPECT_FALSE(TableCache::StillYoung({INT64_MIN, 0}, now));
+}
 
 TEST(RegionTable, ParsesRecordsAndCells)
 {

@@ -45,23 +45,30 @@ tree)
     grep -qF "<summary$lang>" "$metainfo" || fail "the metadata has no summary <summary$lang>"
     grep -qF "<p$lang>" "$metainfo" || fail "the metadata has no description <p$lang>"
   done
-  # The screenshot is a file of the repository, named by its public address.
-  screenshot=$(sed -n 's|.*<image>.*/raw/[^/]*/\(.*\)</image>.*|\1|p' "$metainfo")
-  [ -n "$screenshot" ] || fail "the metadata names no screenshot in the repository"
-  expect_file "$source/$screenshot"
+  # Addresses only where the repository's public address was given: then the screenshot is a
+  # file of the repository, named by that address.
+  repository=$(sed -n 's|^ORBELIA_REPOSITORY_URL:STRING=||p' "$build/CMakeCache.txt")
+  if [ -z "$repository" ]; then
+    ! grep -q "<url\|<screenshot\|<image" "$metainfo" || fail "the metadata names an address the project does not have"
+  else
+    grep -qF "<url type=\"homepage\">$repository</url>" "$metainfo" || fail "the metadata names no homepage $repository"
+    screenshot=$(sed -n 's|.*<image>.*/raw/[^/]*/\(.*\)</image>.*|\1|p' "$metainfo")
+    [ -n "$screenshot" ] || fail "the metadata names no screenshot in the repository"
+    expect_file "$source/$screenshot"
+  fi
   ;;
 start)
   start_from_folder "$program_folder" "$launcher"
   ;;
 desktop)
   command -v desktop-file-validate >/dev/null ||
-    skip "desktop-file-validate is missing: install desktop-file-utils (scripts/setup.sh does)"
+    skip "desktop-file-validate is missing: install desktop-file-utils (scripts/setup.sh --test does)"
   report=$(desktop-file-validate "$desktop") || { echo "$report"; fail "the desktop entry is not valid"; }
   [ -z "$report" ] || { echo "$report"; fail "desktop-file-validate has remarks on the desktop entry"; }
   ;;
 metainfo)
   command -v appstreamcli >/dev/null ||
-    skip "appstreamcli is missing: install appstream (scripts/setup.sh does)"
+    skip "appstreamcli is missing: install appstream (scripts/setup.sh --test does)"
   appstreamcli validate --no-net "$metainfo" || fail "the AppStream metadata is not valid"
   ;;
 *)

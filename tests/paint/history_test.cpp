@@ -58,7 +58,7 @@ TEST_P(StepNetting, KeepsEachChangedPixelWithItsFirstAndLastColour)
         for (const Fill& f : c.fills)
             bitmap.floodFill(f.x, f.y, f.surface, f.fill);
     }
-    const std::optional<PaintChange> compared = ChangeBetween(before.image(), bitmap.image());
+    const std::optional<PaintChange> compared = ChangeBetween(before, bitmap);
     ASSERT_TRUE(compared);
     EXPECT_EQ(compared->runs, c.runs) << "the pictures compared whole";
     if (c.runs.empty()) {
@@ -127,7 +127,7 @@ TEST(StepNetting, AgreesWithComparingThePicturesOnRandomFills)
                 bitmap.floodFill(x, y, bitmap.pixel(x, y), palette[random() % 4]);
             }
         }
-        const PaintChange compared = *ChangeBetween(before.image(), bitmap.image());
+        const PaintChange compared = *ChangeBetween(before, bitmap);
         if (compared.empty()) {
             ASSERT_FALSE(history.canUndo()) << "round " << round;
             continue;

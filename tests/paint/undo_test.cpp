@@ -6,6 +6,7 @@
 #include "platform/windows.h"
 #include "totals/sdlg.h"
 
+#include <QDialog>
 #include <QKeySequence>
 #include <QTest>
 
@@ -26,6 +27,9 @@ QAction* RegionItem(TForm1& form, const QString& name)
 }
 
 QImage Picture(PaintMap& map) { return map.bitmap().image().copy(); }
+
+constexpr TColor S = colours::Silver;
+constexpr TColor G = DarkGreen;
 
 TEST(UndoItems, FollowTheDesignedItemsOfSystem)
 {
@@ -224,9 +228,122 @@ TEST(Undo, ATotalWindowShowsTheFigureOfTheBitmapUndone)
     map.form->ZavriOkna();
 }
 
-// The keys reach the items through the main window, as the user presses them.
+// The open total window of the current colour, the newest of its kind.
+TSDlg* TotalWindow(bool population, TColor colour)
+{
+    TSDlg* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TSDlg*>(w); d && d->isVisible() && d->Panel2Color() == colour
+                                                && d->windowTitle().startsWith(population ? "Součet obyvatel" : "Součet rozlohy"))
+            found = d;
+    return found;
+}
+
+// A step may lie in any colour: undoing it refreshes the windows of the colours it changed, not
+// only those of the colour chosen now.
+TEST(Undo, TheTotalWindowsOfEveryColourTheStepChangedFollow)
+{
+    PaintMap map;
+    map.open(4, Rows);
+    TForm1& form = *map.form;
+    map.press(Qt::LeftButton, 0); // A with its part, green
+    form.Souetrozlohy1->trigger();
+    form.Souetobyvatel1->trigger();
+    TSDlg* greenArea = TotalWindow(false, DarkGreen);
+    TSDlg* greenPeople = TotalWindow(true, DarkGreen);
+    ASSERT_TRUE(greenArea && greenPeople);
+    form.Zelen1Click(form.erven1);
+    map.press(Qt::LeftButton, 2); // B, red
+    form.Souetrozlohy1->trigger();
+    TSDlg* redArea = TotalWindow(false, Red);
+    ASSERT_NE(redArea, nullptr);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(greenArea->label1Text(), "  100 km\xB2");
+    ASSERT_EQ(greenPeople->label1Text(), "  1 000");
+    ASSERT_EQ(redArea->label1Text(), "  30 km\xB2");
+
+    struct Step {
+        QAction* item;
+        const char* greenArea;
+        const char* greenPeople;
+        const char* redArea;
+    };
+    const Step steps[] = {
+        {form.Zpt1, "  100 km\xB2", "  1 000", "  0 km\xB2"},
+        {form.Zpt1, "  0 km\xB2", "   0", "  0 km\xB2"},
+        {form.Znovu1, "  100 km\xB2", "  1 000", "  0 km\xB2"},
+        {form.Znovu1, "  100 km\xB2", "  1 000", "  30 km\xB2"},
+    };
+    for (const Step& step : steps) {
+        step.item->trigger();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(greenArea->label1Text(), step.greenArea) << step.item->text().toStdString();
+        EXPECT_EQ(greenPeople->label1Text(), step.greenPeople);
+        EXPECT_EQ(redArea->label1Text(), step.redArea);
+    }
+    EXPECT_EQ(form.CurrentColor, Red) << "the current colour stays";
+    form.ZavriOkna();
+}
+
+TEST(ProgramKeys, FindAndPictureOpenFromACard)
+{
+    PaintMap map;
+    map.open(4, Rows);
+    TForm1& form = *map.form;
+    form.show();
+    map.press(Qt::RightButton, 3);
+    QWidget* card = windows::FindWindow(QStringLiteral("Informace"));
+    ASSERT_NE(card, nullptr);
+    card->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+
+    QTest::keyClick(card, Qt::Key_F, Qt::ControlModifier);
+    QWidget* search = QApplication::activePopupWidget();
+    ASSERT_NE(search, nullptr) << "Ctrl+F opens the search over the map";
+    EXPECT_EQ(search->parentWidget(), &form);
+    search->close();
+
+    card->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+    QString dialog;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            dialog = w->metaObject()->className();
+            w->close();
+        }
+    });
+    QTest::keyClick(card, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(dialog, QStringLiteral("QFileDialog")) << "Ctrl+E asks where to save the picture";
+    form.ZavriOkna();
+}
+
+TEST(ProgramKeys, AModalWindowKeepsThemForItself)
+{
+    PaintMap map;
+    map.open(4, Rows);
+    TForm1& form = *map.form;
+    form.show();
+    map.press(Qt::LeftButton, 2);
+    QDialog modal(&form);
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClick(&modal, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&modal, Qt::Key_F, Qt::ControlModifier);
+        pressed = true;
+        modal.reject();
+    });
+    modal.exec();
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(map.colours(4), (std::vector<TColor>{S, S, G, S}));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The keys reach the items as the user presses them: in the main window, and in the program's
+// other windows in front of it (a fact card, a total window) alike.
+enum class From { Map, Card, Total };
 struct KeyCase {
     const char* what;
+    From from;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     std::vector<TColor> after; // areas 0 to 3, after painting areas 2 and 3 and one undo
@@ -240,28 +357,38 @@ TEST_P(UndoKeys, ReachTheItems)
     const KeyCase& c = GetParam();
     PaintMap map;
     map.open(4, Rows);
-    map.form->show();
-    map.form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(map.form.get()));
+    TForm1& form = *map.form;
+    form.show();
     map.press(Qt::LeftButton, 2);
-    map.press(Qt::LeftButton, 3);
-    map.form->Zpt1->trigger();
-    const double zoom = map.form->ZoomX;
+    map.press(Qt::RightButton, 3); // paints C and opens its card
+    form.Zpt1->trigger();
+    form.Souetrozlohy1->trigger();
+    QWidget* window = c.from == From::Map    ? static_cast<QWidget*>(&form)
+                      : c.from == From::Card ? windows::FindWindow(QStringLiteral("Informace"))
+                                             : TotalWindow(false, DarkGreen);
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const double zoom = form.ZoomX;
 
-    QTest::keyClick(map.form.get(), c.key, c.modifiers);
+    QTest::keyClick(window, c.key, c.modifiers);
     EXPECT_EQ(map.colours(4), c.after);
-    EXPECT_EQ(map.form->ZoomX, zoom) << "no zoom key on the way";
+    EXPECT_EQ(form.ZoomX, zoom) << "no zoom key on the way";
+    form.ZavriOkna();
 }
-
-constexpr TColor S = colours::Silver;
-constexpr TColor G = DarkGreen;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, UndoKeys,
-    ::testing::Values(KeyCase{"ctrl_z_undoes", Qt::Key_Z, Qt::ControlModifier, {S, S, S, S}},
-                      KeyCase{"ctrl_y_redoes", Qt::Key_Y, Qt::ControlModifier, {S, S, G, G}},
-                      KeyCase{"ctrl_shift_z_redoes", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, {S, S, G, G}},
-                      KeyCase{"z_alone_does_nothing", Qt::Key_Z, Qt::NoModifier, {S, S, G, S}}),
+    ::testing::Values(KeyCase{"ctrl_z_undoes", From::Map, Qt::Key_Z, Qt::ControlModifier, {S, S, S, S}},
+                      KeyCase{"ctrl_y_redoes", From::Map, Qt::Key_Y, Qt::ControlModifier, {S, S, G, G}},
+                      KeyCase{"ctrl_shift_z_redoes", From::Map, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, {S, S, G, G}},
+                      KeyCase{"z_alone_does_nothing", From::Map, Qt::Key_Z, Qt::NoModifier, {S, S, G, S}},
+                      KeyCase{"card_ctrl_z_undoes", From::Card, Qt::Key_Z, Qt::ControlModifier, {S, S, S, S}},
+                      KeyCase{"card_ctrl_y_redoes", From::Card, Qt::Key_Y, Qt::ControlModifier, {S, S, G, G}},
+                      KeyCase{"card_z_alone_does_nothing", From::Card, Qt::Key_Z, Qt::NoModifier, {S, S, G, S}},
+                      KeyCase{"total_ctrl_z_undoes", From::Total, Qt::Key_Z, Qt::ControlModifier, {S, S, S, S}},
+                      KeyCase{"total_ctrl_shift_z_redoes", From::Total, Qt::Key_Z,
+                              Qt::ControlModifier | Qt::ShiftModifier, {S, S, G, G}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

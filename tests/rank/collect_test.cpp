@@ -35,6 +35,26 @@ TEST_F(SourcesTest, WorldMapsAreTheTablesNumberedAboveSix)
         EXPECT_EQ(Names(collect(tag)), QStringList{"07 beta"}) << tag;
 }
 
+TEST(WorldTableName, TwoDecimalDigitsOfSevenOrMore)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"07 Evropa.csv", true}, {"12 Oceanie.csv", true}, {"99.csv", true}, {"070 x.csv", true},
+        {"06 Polsko.csv", false}, {"00 Mapa.csv", false}, {"7 Svet.csv", false}, {"Xena.csv", false},
+        {"xF Mapa.csv", false}, {"$9 a.csv", false}, {"+9 a.csv", false}, {" 9 a.csv", false},
+        {"-9 a.csv", false}, {"0x1.csv", false}, {"9.csv", false}, {"\u0669\u0669 arabic.csv", false},
+    };
+    for (const auto& [name, world] : cases)
+        EXPECT_EQ(IsWorldTableName(QString::fromUtf8(name)), world) << name;
+}
+
+TEST_F(SourcesTest, TablesNamedLikeHexadecimalNumbersAreNoWorldMaps)
+{
+    for (const char* map : {"Xena", "xF Mapa", "$9 a", "08 Afrika"})
+        table(QString::fromUtf8(map), {Full(map)});
+    open("08 Afrika");
+    EXPECT_EQ(Names(collect(21)), QStringList{"08 Afrika"});
+}
+
 TEST_F(SourcesTest, MissingOrEmptyTablesContributeNothing)
 {
     folder.write("08 Prazdna.csv", "");

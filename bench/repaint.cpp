@@ -1,0 +1,107 @@
+// A press and the repaint that shows it, on a 4000 x 3000 map shown in a window: on a small
+// region (40 x 30 pixels) and on a large one (2000 x 1500). "changed_part" is the program as it
+// is: the press marks dirty only the rectangle it painted; "whole_map" marks the whole map, as
+// every press used to. Each round paints the region and clears it again with a second press,
+// each press followed by its repaint.
+#include "app/form1.h"
+#include "app/mapimage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace {
+
+constexpr int MapWidth = 4000;
+constexpr int MapHeight = 3000;
+const QRect Small(10, 10, 40, 30);
+const QRect Large(1000, 1000, 2000, 1500);
+
+struct MapFolder {
+    QTemporaryDir dir;
+    QString name = QStringLiteral("Velka");
+
+    MapFolder()
+    {
+        QImage image(MapWidth, MapHeight, QImage::Format_RGB32);
+        image.fill(0xC0C0C0); // the region around them
+        // White borders around the two regions.
+        for (const QRect& r : {Small, Large}) {
+            const QRect frame = r.adjusted(-1, -1, 1, 1);
+            for (int x = frame.left(); x <= frame.right(); ++x) {
+                image.setPixel(x, frame.top(), 0xFFFFFF);
+                image.setPixel(x, frame.bottom(), 0xFFFFFF);
+            }
+            for (int y = frame.top(); y <= frame.bottom(); ++y) {
+                image.setPixel(frame.left(), y, 0xFFFFFF);
+                image.setPixel(frame.right(), y, 0xFFFFFF);
+            }
+        }
+        image.save(dir.filePath(name + ".bmp"), "BMP");
+        std::string table = "Cislo;Nazev;Patri;X;Y\r\n";
+        table += "1;Mala;0;" + std::to_string(Small.center().x()) + ";" + std::to_string(Small.center().y()) + "\r\n";
+        table += "2;Velka;0;" + std::to_string(Large.center().x()) + ";" + std::to_string(Large.center().y()) + "\r\n";
+        table += "3;Okoli;0;5;2999\r\n";
+        QFile f(dir.filePath(name + ".csv"));
+        f.open(QIODevice::WriteOnly);
+        f.write(table.data(), static_cast<qint64>(table.size()));
+    }
+};
+
+MapFolder& Folder()
+{
+    static MapFolder folder;
+    return folder;
+}
+
+void PressAndRepaint(benchmark::State& state, QRect region, bool wholeMap)
+{
+    MapFolder& folder = Folder();
+    TForm1 form(folder.dir.path());
+    for (QAction* a : form.Mapy1->actions())
+        if (a->text() == folder.name)
+            form.Mapy1Click(a);
+    form.show();
+    QCoreApplication::processEvents();
+    const QPoint at = region.center();
+    const auto pressAndShow = [&] {
+        form.Image1MouseDown(Qt::LeftButton, at.x(), at.y());
+        if (wholeMap)
+            form.Image1()->update();
+        // The queued repaint request, then the repaint itself.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    for (auto _ : state) {
+        pressAndShow();
+        if (form.MapBitmap().pixel(at.x(), at.y()) != form.CurrentColor)
+            state.SkipWithError("the press did not paint its region");
+        pressAndShow();
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+
+BENCHMARK_CAPTURE(PressAndRepaint, small_region_changed_part, Small, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PressAndRepaint, small_region_whole_map, Small, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PressAndRepaint, large_region_changed_part, Large, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PressAndRepaint, large_region_whole_map, Large, true)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
