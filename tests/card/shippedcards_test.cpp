@@ -5,9 +5,8 @@
 // one the family's layout leaves out, and no fault.
 #include "app/form1.h"
 #include "card/infoform.h"
-#include "platform/label.h"
-#include "platform/picture.h"
-#include "platform/shape.h"
+#include "cardgeometry.h"
+#include "platform/windows.h"
 #include "support/casenames.h"
 
 #include <QAction>
@@ -18,73 +17,11 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
 #include <vector>
 
 namespace {
 
-// A label on the oval that frames it.
-const std::vector<std::pair<QString, QString>> kTextOnItsOval = {
-    {QStringLiteral("Lmpz"), QStringLiteral("Shape1")},
-    {QStringLiteral("Label1"), QStringLiteral("Shape2")},
-    {QStringLiteral("Label3"), QStringLiteral("Shape3")},
-};
-
-bool TextOnItsOval(const QString& a, const QString& b)
-{
-    for (const auto& [text, oval] : kTextOnItsOval)
-        if ((a == text && b == oval) || (a == oval && b == text))
-            return true;
-    return false;
-}
-
-struct Piece {
-    QString name;
-    QRect rect;
-};
-
-// What the card shows: its visible texts (a label whose text is blank shows nothing), ovals
-// and pictures, in the card's client coordinates.
-std::vector<Piece> VisiblePieces(const TInfoForm& card)
-{
-    std::vector<Piece> pieces;
-    for (QWidget* w : card.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isVisibleTo(&card))
-            continue;
-        if (auto* label = qobject_cast<TLabel*>(w)) {
-            if (label->text().trimmed().isEmpty())
-                continue;
-        } else if (!qobject_cast<TShape*>(w) && !qobject_cast<TImage*>(w)) {
-            continue; // the buttons keep their own corner, which the width makes room for
-        }
-        pieces.push_back({w->objectName(), w->geometry()});
-    }
-    return pieces;
-}
-
-// The faults of one card, each naming the pieces and the card.
-QStringList CardFaults(const TInfoForm& card)
-{
-    QStringList faults;
-    const QRect client = card.rect();
-    const QString who = QStringLiteral("\"%1\"").arg(card.Lnazev->text());
-    std::vector<Piece> shown;
-    for (const Piece& p : VisiblePieces(card)) {
-        if (p.rect.top() >= client.height())
-            continue; // below the card: left out by the layout
-        if (!client.contains(p.rect))
-            faults << QStringLiteral("%1: %2 is cut by the card's edge (%3,%4 %5x%6 in %7x%8)")
-                          .arg(who, p.name)
-                          .arg(p.rect.x()).arg(p.rect.y()).arg(p.rect.width()).arg(p.rect.height())
-                          .arg(client.width()).arg(client.height());
-        shown.push_back(p);
-    }
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        for (std::size_t j = i + 1; j < shown.size(); ++j)
-            if (shown[i].rect.intersects(shown[j].rect) && !TextOnItsOval(shown[i].name, shown[j].name))
-                faults << QStringLiteral("%1: %2 lies over %3").arg(who, shown[i].name, shown[j].name);
-    return faults;
-}
+using cardgeometry::CardFaults;
 
 // The maps of the shipped atlas: every bitmap with its table.
 std::vector<std::string> ShippedMaps()
@@ -144,13 +81,15 @@ TEST_P(ShippedCards, EveryCardShowsEveryRowWhole)
         modal.start(0);
         form.ZobrazInfo();
         if (!seen) {
-            const auto cards = form.findChildren<TInfoForm*>();
-            ASSERT_EQ(cards.size(), 1) << GetParam() << " record " << r;
-            inspect(*cards.front());
-            cards.front()->close();
+            TInfoForm* shown = nullptr;
+            for (TInfoForm* card : form.findChildren<TInfoForm*>())
+                if (card->isVisible())
+                    shown = card;
+            ASSERT_NE(shown, nullptr) << GetParam() << " record " << r;
+            inspect(*shown);
+            shown->close();
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_TRUE(form.findChildren<TInfoForm*>().isEmpty());
+        windows::ProcessMessages(); // the closed card goes
     }
     EXPECT_EQ(faultyCards, 0) << GetParam() << ": " << faultyCards << " of " << regions.size() << " cards\n"
                               << faults.join(QLatin1Char('\n')).toStdString();

@@ -10,6 +10,7 @@
 #include "totals/legend.h"
 #include "totals/picture.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
