@@ -39,7 +39,7 @@ Shown ShownValue(const TInfoForm& card, const std::string& value)
     const std::vector<const TLabel*> whole = cardgeometry::WholeTexts(card);
     for (const cardgeometry::Piece& p : cardgeometry::ShownPieces(card)) {
         const TLabel* label = card.findChild<TLabel*>(p.name);
-        if (!p.text || !label || !label->text().contains(QString::fromStdString(value)))
+        if (!p.isText || !label || !label->text().contains(QString::fromStdString(value)))
             continue;
         shown.anywhere = true;
         shown.whole = shown.whole || std::find(whole.begin(), whole.end(), label) != whole.end();
