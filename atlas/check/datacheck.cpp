@@ -5,6 +5,7 @@
 #include "tablelines.h"
 #include "facts.h"
 #include "families.h"
+#include "app/familycontract.h"
 #include "mapframe.h"
 
 #include <QDir>
@@ -153,6 +154,7 @@ private:
             if (r.parent == 0) topLevel_.push_back(row);
         }
         report_.records = static_cast<int>(records_.size());
+        checkContract();
         checkFacts(header);
         // Parents precede their parts, and a record's parts follow it without a record of
         // another family between them, so that the forward walks meet them all.
@@ -170,6 +172,17 @@ private:
         }
     }
 
+    // The family's contract: a column that no card row, offered ranking, total or list of the
+    // family reads would be filled for nobody to see, or worse, drawn where another row lies.
+    void checkContract() {
+        const FamilyContract contract = FamilyContractOf(map_);
+        for (const auto& [column, count] : report_.filled)
+            if (!contract.mayFill(column))
+                problem(QString("column %1 is filled in %2 records, but the card of this family has no row for it "
+                                "and none of its rankings or totals reads it")
+                            .arg(column.c_str()).arg(count));
+    }
+
     // A cell counts as filled when it holds text, or for a numeric column a number above zero.
     static bool filled(const std::string& column, const std::string& cell) {
         static const std::set<std::string> numeric = {"ROZLOHA", "OBYVATEL", "HDP", "PRIPOJENI"};
@@ -185,7 +198,7 @@ private:
             const int at = lookupColumn(header, column);
             return at > 0 && at < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(at)] : std::string();
         };
-        for (const auto& column : cardColumns(map_)) {
+        for (const auto& column : FamilyContractOf(map_).cardRows) {
             int count = 0;
             for (const auto& row : topLevel_) count += filled(column, cellOf(row, column));
             report_.cardShares.push_back({column, topLevel_.empty() ? 0 : qRound(100.0 * count / topLevel_.size())});

@@ -33,30 +33,14 @@ QStringList familyNameProblems(const QString& map) {
     return problems;
 }
 
-const std::vector<std::string>& cardColumns(const QString& map) {
-    static const std::map<QString, std::vector<std::string>> byCode = {
-        {"01", {"Nazev", "Mistne", "Anglicky", "Obvod", "Obyvatel", "Rozloha", "Rok", "Zakladatel", "Pripojeni", "PSC"}},
-        {"02", {"Nazev", "Mistne", "Anglicky", "Rozloha", "Okres", "Obyvatel"}},
-        {"03", {"Nazev", "Mistne", "Anglicky", "Rozloha", "Rok", "Zakladatel", "Obyvatel", "Jazyk", "RZ", "Mena"}},
-        {"04", {"Nazev", "Kraj", "Rozloha", "Obyvatel"}},
-        {"05", {"Nazev", "Kraj", "Rozloha", "Obyvatel", "SPZ", "SPZ1", "SPZ2", "Jazyk"}},
-        {"06", {"Nazev", "Mistne", "Anglicky", "Sidlo", "Obyvatel", "Rozloha", "Mena", "RZ", "HDP"}},
-    };
-    static const std::vector<std::string> general = {
-        "Nazev", "Mistne", "Anglicky", "Rozloha", "Separ", "Rok", "Zakladatel", "Obyvatel",
-        "Jazyk", "Mena", "HDP", "Telefon", "Net", "MPZ", "Verici"};
-    const auto it = byCode.find(map.left(2));
-    return it == byCode.end() ? general : it->second;
-}
-
 const std::vector<std::string>& requiredColumns(const QString& map) {
     static const std::map<QString, std::vector<std::string>> byCode = {
-        {"01", {"Nazev", "Obvod", "Rozloha", "PSC"}},
+        {"01", {"Nazev", "Obvod", "Rozloha", "PSC", "Pripojeni"}},
         {"02", {"Nazev", "Okres", "Rozloha"}},
         {"03", {"Nazev", "Rozloha", "Obyvatel"}},
         {"04", {"Nazev", "Kraj", "Rozloha", "Obyvatel"}},
         {"05", {"Nazev", "Kraj", "Rozloha", "Obyvatel"}},
-        {"06", {"Nazev", "Rozloha", "Obyvatel", "HDP"}},
+        {"06", {"Nazev", "Rozloha", "Obyvatel", "Sidlo", "RZ"}},
     };
     static const std::vector<std::string> none;
     const auto it = byCode.find(map.left(2));

@@ -13,7 +13,8 @@ std::optional<std::string> toCp1250(const QString& text);
 std::string toCp1250Lossy(const QString& text);
 bool fitsCp1250(const QString& text);
 // The text with every letter the code page lacks replaced by its base letter ("São Tomé" keeps
-// é and loses the tilde of ã); nothing when a character has no such form (another script).
+// é and loses the tilde of ã), or by its usual plain spelling where it has none ("Føroyar"
+// gives "Foroyar", "æ" gives "ae"); nothing when a character has no such form (another script).
 std::optional<QString> nearestCp1250(const QString& text);
 QString fromCp1250(std::string_view bytes);
 

@@ -1,6 +1,9 @@
 #include "mapbuild.h"
 
+#include "app/familycontract.h"
+
 #include <QDir>
+#include <stdexcept>
 
 namespace atlas {
 
@@ -24,7 +27,18 @@ RegionTable tableFor(const MapDef& map, const RasterMap& raster) {
     return table;
 }
 
+void checkContract(const MapDef& map) {
+    const FamilyContract contract = FamilyContractOf(map.name);
+    for (const auto& region : map.regions)
+        for (const auto& [column, value] : region.cells)
+            if (!value.isEmpty() && !contract.mayFill(column.toStdString()))
+                throw std::runtime_error(map.name.toStdString() + ": " + region.name.toStdString() + " fills " +
+                                         column.toStdString() + ", which the family shows nowhere");
+}
+
 MapSummary buildMap(const MapDef& map, const QString& programFolder) {
+    // A table the program's family rules would hide or draw over is never written.
+    checkContract(map);
     std::vector<RegionShape> shapes;
     for (const auto& r : map.regions) shapes.push_back(r.shape);
     const RasterMap raster = rasterize(map.frame, shapes, map.context, map.options);

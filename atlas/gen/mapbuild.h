@@ -41,6 +41,9 @@ struct MapSummary {
     QStringList undrawn;                  // regions that got no area (outside the frame)
 };
 
+// Throws when a region fills a column that the card, rankings, totals and lists of the map's
+// family do not show (the program's family contract).
+void checkContract(const MapDef& map);
 // The table for a rasterised map; exposed for tests.
 RegionTable tableFor(const MapDef& map, const RasterMap& raster);
 MapSummary buildMap(const MapDef& map, const QString& programFolder);

@@ -6,6 +6,7 @@
 #include "sources.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <tuple>
 
 namespace atlas {
@@ -40,6 +41,40 @@ QString mainPostalCode(const QString& borough, const QStringList& parts,
     return digits.left(3) + " " + digits.mid(3);
 }
 
+namespace {
+
+// A year of the city's history: four digits, no later than the atlas.
+bool isYear(const QString& text) {
+    bool ok = false;
+    const int year = text.toInt(&ok);
+    return ok && text.size() == 4 && year >= 1000 && year <= 2026;
+}
+
+}  // namespace
+
+void addBoroughYears(const std::vector<Row>& facts, std::vector<RegionDef>& boroughs, const QString& table) {
+    const auto fail = [&](const QString& why) { throw std::runtime_error((table + ": " + why).toStdString()); };
+    const auto cell = [](const Row& row, const char* column) {
+        const auto it = row.find(column);
+        return it == row.end() ? QString() : it->second;
+    };
+    std::map<QString, const Row*> byName;
+    for (const Row& row : facts)
+        if (!byName.emplace(cell(row, "Nazev"), &row).second) fail("the borough " + cell(row, "Nazev") + " has two rows");
+    for (RegionDef& borough : boroughs) {
+        const auto found = byName.find(borough.name);
+        if (found == byName.end()) fail("no row for the borough " + borough.name);
+        const QString mention = cell(*found->second, "Rok"), joined = cell(*found->second, "Pripojeni");
+        if (!mention.isEmpty() && !isYear(mention)) fail(borough.name + ": Rok '" + mention + "' is not a year");
+        if (!isYear(joined)) fail(borough.name + ": Pripojeni '" + joined + "' is not a year");
+        if (!mention.isEmpty() && mention.toInt() > joined.toInt()) fail(borough.name + ": joined before its first mention");
+        borough.cells["Rok"] = mention;
+        borough.cells["Pripojeni"] = joined;
+        byName.erase(found);
+    }
+    if (!byName.empty()) fail("the row " + byName.begin()->first + " names no borough of the map");
+}
+
 void buildOstrava(const Inputs& in, const QString& out, QTextStream& log) {
     std::map<int, int> rowsPerCode;
     std::map<QString, std::set<int>> codesOfPart;
@@ -64,6 +99,7 @@ void buildOstrava(const Inputs& in, const QString& out, QTextStream& log) {
         if (r.cells["PSC"].isEmpty()) log << "no postal code for the borough " << r.name << "\n";
         boroughs.push_back(std::move(r));
     }
+    addBoroughYears(readTable(in.sources + "/cz/ostrava-obvody-facts.csv", ';'), boroughs, "cz/ostrava-obvody-facts.csv");
     sortByName(boroughs);
 
     // The sources draw no municipalities around the city: the ORP units are the finest.

@@ -81,8 +81,7 @@ void buildCzech(const Inputs& in, const QString& out, QTextStream& log) {
         r.name = f.properties["NAZ_CZNUTS3"].toString();
         r.shape.shape = f.shape;
         r.cells = {{"Rozloha", area(f.shape)}, {"Anglicky", required(facts->second, "anglicky", "kraje-cz.csv")},
-                   {"RZ", required(facts->second, "rz", "kraje-cz.csv")}, {"Rok", required(facts->second, "rok", "kraje-cz.csv")},
-                   {"Separ", "kraj České republiky"}};
+                   {"RZ", required(facts->second, "rz", "kraje-cz.csv")}};
         r.code = code;
         kraje.push_back(std::move(r));
     }
@@ -109,7 +108,6 @@ void buildCzech(const Inputs& in, const QString& out, QTextStream& log) {
     for (const auto& [code, name] : municipalities) psc += std::to_string(code) + " " + toCp1250Lossy(name) + "\r\n";
     writeTextFile(QDir(out).filePath("Cr.psc"), psc);
 
-    const auto okresFacts = readFacts(in.facts + "/okresy-cz.csv", "nazev");
     std::vector<RegionDef> okresy;
     QStringList columns = {"Nazev", "Patri", "X", "Y", "Rozloha", "Obyvatel", "Kraj", "Mistne", "Anglicky", "MPZ", "PSC"};
     for (int k = 1; k <= 6; ++k) columns << QString("PSC%1a").arg(k) << QString("PSC%1b").arg(k);
@@ -118,9 +116,7 @@ void buildCzech(const Inputs& in, const QString& out, QTextStream& log) {
         r.name = f.properties["NAZ_LAU1"].toString();
         r.code = f.properties["KOD_LAU1"].toString();
         r.shape.shape = f.shape;
-        const auto facts = okresFacts.find(r.name);
-        r.cells = {{"Rozloha", area(f.shape)}, {"Kraj", f.properties["NAZ_CZNUTS3"].toString()},
-                   {"MPZ", facts == okresFacts.end() ? QString() : facts->second.at("mpz")}};
+        r.cells = {{"Rozloha", area(f.shape)}, {"Kraj", f.properties["NAZ_CZNUTS3"].toString()}};
         if (!codesByDistrict.count(r.name)) log << "no postal codes for district " << r.name << "\n";
         const auto ranges = postalRanges(codesByDistrict[r.name], allCodes);
         for (std::size_t k = 0; k < ranges.size(); ++k) {
@@ -196,13 +192,11 @@ void buildPolish(const Inputs& in, const QString& out, QTextStream& log) {
         r.cells = {{"Rozloha", area(f.shape)}, {"Mistne", "województwo " + f.properties["JPT_NAZWA_"].toString()},
                    {"Anglicky", required(row->second, "anglicky", "vojvodstvi-pl.csv")},
                    {"Sidlo", required(row->second, "sidlo", "vojvodstvi-pl.csv")},
-                   {"RZ", required(row->second, "rz", "vojvodstvi-pl.csv")},
-                   {"Rok", "1999"}, {"Separ", "vojvodství Polska"}};
+                   {"RZ", required(row->second, "rz", "vojvodstvi-pl.csv")}};
         r.code = code;
         regions.push_back(std::move(r));
     }
     addPopulation(in.sources, "pl/wojewodztwa-population.csv", "teryt", "population_approx", regions);
-    addPolishGdp(in.sources, regions);
     sortByName(regions);
     MapDef map{"06 Polsko", frameAround(regions, 19.4, 52, 900),
                {"Nazev", "Patri", "X", "Y", "Rozloha", "Obyvatel", "Rok", "HDP", "Separ", "Sidlo", "Mistne", "Anglicky", "RZ"},

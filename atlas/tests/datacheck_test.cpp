@@ -2,6 +2,7 @@
 // fault it is there for.
 #include "cp1250.h"
 #include "datacheck.h"
+#include "factcheck.h"
 #include "families.h"
 #include "output.h"
 
@@ -54,6 +55,7 @@ struct Fixture {
     std::string psc = "11000 Praha\r\n25001 Brand\xFDs nad Labem\r\n";
     QStringList flags = {"Alfa", "Beta"};
     QString secondWorldMap;  // a second world map with the same table, when set
+    std::vector<std::pair<QString, std::string>> furtherMaps;  // name and table, on the world bitmap
     QByteArray rawBitmap;    // written instead of the bitmap when not empty
     QString districtMap = QString::fromUtf8("04 Česko zkouška");
     // The district population table, written into a sources folder when not empty.
@@ -67,9 +69,9 @@ struct Fixture {
         fillRect(5, 1, 2, 5, 1);    // Alfa, second piece
         fillRect(8, 1, 5, 5, 1);    // Beta
         table = "Cislo;Nazev;Patri;X;Y;Rozloha;SPZ;SPZ1;HDP;Separ;Jazyk;Verici;Mena\r\n"
-                "1;Alfa;0;2;3;10;A;B;1200;;alfsky;krestane;tolar\r\n"
+                "1;Alfa;0;2;3;10;;;1200;;alfsky;krestane;tolar\r\n"
                 "2;Alfa;1;5;3\r\n"
-                "3;Beta;0;10;3;20;C;;3400;;betsky;muslimove;dinar\r\n";
+                "3;Beta;0;10;3;20;;;3400;;betsky;muslimove;dinar\r\n";
         districtTable = "Cislo;Nazev;Patri;X;Y;Rozloha;Obyvatel;Kraj;PSC;PSC1a;PSC1b\r\n"
                         "1;Alfa;0;2;3;10;1000;Prvn\xED;;11000;11000\r\n"
                         "2;Alfa;1;5;3\r\n"
@@ -89,6 +91,7 @@ struct Fixture {
         writeMap("07 Zkouška", table);
         writeMap(districtMap, districtTable);
         if (!secondWorldMap.isEmpty()) writeMap(secondWorldMap, table);
+        for (const auto& [name, text] : furtherMaps) writeMap(name, text);
         writeTextFile(dir.filePath("Cr.psc"), psc);
         dir.mkpath(QString::fromUtf8("vlajky/07 Zkouška"));
         QImage flag(8, 6, QImage::Format_ARGB32);
@@ -213,6 +216,62 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Fixture& f) { replace(f.table, "3;Beta", "3;Be\x81ta"); }, "not Windows-1250"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return testName(info.param.rule); });
 
+// A family fills only what its card shows in a row of its own and what its rankings and totals
+// read: the same table is sound for one family and a fault for another.
+struct ContractCase {
+    const char* what;
+    const char* map;
+    std::string table;
+    const char* problem;  // nullptr: the table is sound
+};
+
+void PrintTo(const ContractCase& c, std::ostream* os) { *os << c.what; }
+
+class FamilyContractRule : public ::testing::TestWithParam<ContractCase> {};
+
+TEST_P(FamilyContractRule, HoldsEveryTableToItsFamily) {
+    const ContractCase& c = GetParam();
+    Fixture fixture;
+    fixture.population.clear();
+    fixture.furtherMaps = {{QString::fromUtf8(c.map), c.table}};
+    const AtlasReport report = checkFixture(fixture);
+    if (!c.problem) {
+        EXPECT_TRUE(report.ok()) << report.problems.join("\n").toStdString();
+        return;
+    }
+    ASSERT_EQ(report.problems.size(), 1) << report.problems.join("\n").toStdString();
+    EXPECT_TRUE(report.problems.front().contains(QString::fromUtf8(c.problem))) << report.problems.front().toStdString();
+}
+
+const std::string kRegionHeader = "Cislo;Nazev;Patri;X;Y;Rozloha;Obyvatel;";
+std::string regionTable(const std::string& column, const std::string& alfa, const std::string& beta) {
+    return kRegionHeader + column + "\r\n1;Alfa;0;2;3;10;1000;" + alfa + "\r\n2;Alfa;1;5;3\r\n3;Beta;0;10;3;20;2000;" +
+           beta + "\r\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFamily, FamilyContractRule,
+    ::testing::Values(
+        ContractCase{"a kraj map with its plate letters", "03 Česko zkouška", regionTable("RZ", "A", "B"), nullptr},
+        ContractCase{"a kraj map with founding years, where its area row lies", "03 Česko zkouška",
+                     regionTable("Rok", "2000", ""), "03 Česko zkouška: column Rok is filled in 1 records"},
+        ContractCase{"a kraj map with a status line it hides", "03 Česko zkouška", regionTable("Separ", "kraj", "kraj"),
+                     "column Separ is filled in 2 records"},
+        ContractCase{"a voivodeship map with its seats and plate letters", "06 Polsko zkouška",
+                     regionTable("Sidlo;RZ", "A;D", "B;C"), nullptr},
+        ContractCase{"a kraj map with a year column left empty", "03 Česko zkouška", regionTable("Rok", "", ""), nullptr},
+        ContractCase{"a voivodeship map with GDP under its plate oval", "06 Polsko zkouška",
+                     regionTable("Sidlo;RZ;HDP", "A;D;1000", "B;C;2000"), "column HDP is filled in 2 records"},
+        ContractCase{"a voivodeship map with years under its seat", "06 Polsko zkouška",
+                     regionTable("Sidlo;RZ;Rok", "A;D;1999", "B;C;1999"), "column Rok is filled in 2 records"},
+        ContractCase{"a city map with first mentions and joining years", "01 Ostrava zkouška",
+                     regionTable("Rok;Pripojeni;Obvod;PSC", "1267;1924;A;702 00", "1229;1941;B;710 00"), nullptr},
+        ContractCase{"a district map with plate codes below its card", "04 Česko zkouška 2",
+                     regionTable("Kraj;MPZ", "A;AB", "B;BC"), "column MPZ is filled in 2 records"},
+        ContractCase{"a Slovak map with a language under its plate ovals", "05 Slovensko zkouška",
+                     regionTable("Kraj;SPZ;Jazyk", "A;BA;slovensky", "B;KE;"), "column Jazyk is filled in 1 records"}),
+    [](const ::testing::TestParamInfo<ContractCase>& info) { return testName(info.param.what); });
+
 TEST(DataCheck, TellsTheShareOfFilledCellsOfEveryCardColumn) {
     Fixture fixture;
     replace(fixture.districtTable, "3;Beta;0;10;3;20;2000;", "3;Beta;0;10;3;20;;");
@@ -227,6 +286,43 @@ TEST(DataCheck, TellsTheShareOfFilledCellsOfEveryCardColumn) {
     // A world map's card shows more rows; those the table lacks read as empty.
     EXPECT_TRUE(report.maps[1].summary().contains("Rozloha 100 %, Separ 0 %")) << report.maps[1].summary().toStdString();
 }
+
+// The world sources lag some censuses: a population that strays from the state's latest census
+// by more than a tenth is an older estimate (what the sources gave for these three).
+struct CensusCase {
+    const char* what;
+    const char* anglicky;
+    const char* obyvatel;
+    const char* problem;  // nullptr: the figure stands
+};
+
+void PrintTo(const CensusCase& c, std::ostream* os) { *os << c.what; }
+
+class CensusRule : public ::testing::TestWithParam<CensusCase> {};
+
+TEST_P(CensusRule, CatchesAFigureThatLagsTheCensus) {
+    const CensusCase& c = GetParam();
+    const QStringList problems = censusProblems("08 Asie", c.anglicky, c.obyvatel);
+    if (!c.problem) {
+        EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
+        return;
+    }
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems.front().contains(c.problem)) << problems.front().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorldFacts, CensusRule,
+    ::testing::Values(
+        CensusCase{"Iraq before its census of 2024", "Iraq", "38274618", "Iraq has 38274618 inhabitants, its census of 2024 counted 46118793"},
+        CensusCase{"Iraq as counted", "Iraq", "46118793", nullptr},
+        CensusCase{"Iraq grown since its census", "Iraq", "48000000", nullptr},
+        CensusCase{"Namibia before its census of 2023", "Namibia", "2533794", "its census of 2023 counted 3022401"},
+        CensusCase{"the Northern Mariana Islands from another source than the other US territories",
+                   "Northern Mariana Islands", "55650", "its census of 2020 counted 47329"},
+        CensusCase{"an empty population", "Namibia", "", "has 0 inhabitants"},
+        CensusCase{"a state without a census here", "Atlantis", "5", nullptr}),
+    [](const ::testing::TestParamInfo<CensusCase>& info) { return testName(info.param.what); });
 
 TEST(DataCheck, FamilyWordsBelongToTheirCodes) {
     EXPECT_TRUE(familyNameProblems("01 Ostrava").isEmpty());

@@ -192,6 +192,14 @@ TEST(Cp1250, WritesCzechSlovakAndPolishLetters) {
     EXPECT_EQ(nearestCp1250(QString::fromUtf8("São Tomé and Príncipe")), QString::fromUtf8("Sao Tomé and Príncipe"));
     EXPECT_EQ(nearestCp1250(QString::fromUtf8("Ålandy")), QString("Alandy"));
     EXPECT_FALSE(nearestCp1250(QString::fromUtf8("Россия")).has_value());
+    EXPECT_EQ(nearestCp1250(QString::fromUtf8("Føroyar")), QString("Foroyar"));
+    EXPECT_EQ(nearestCp1250(QString::fromUtf8("Færøerne")), QString("Faeroerne"));
+    // A name in Latin letters never loses its cell: every letter of the Latin supplements has a
+    // spelling in the code page.
+    for (char16_t u = 0xC0; u <= 0x17F; ++u) {
+        const QChar ch(u);
+        if (ch.isLetter()) EXPECT_TRUE(nearestCp1250(QString(ch)).has_value()) << "U+" << std::hex << int(u);
+    }
 }
 
 TEST(Files, IconReadsBackWithItsColoursAndTransparency) {

@@ -140,3 +140,66 @@ TEST(MapSize, EveryFrameFitsAFullHdScreen) {
 
 }  // namespace
 }  // namespace atlas
+
+namespace atlas {
+namespace {
+
+Row boroughRow(const QString& name, const QString& mention, const QString& joined) {
+    return {{"Nazev", name}, {"Rok", mention}, {"Pripojeni", joined}, {"poznamka", "zkouška"}};
+}
+
+TEST(BoroughYears, FirstMentionsAndJoiningYearsLandOnTheirBoroughs) {
+    std::vector<RegionDef> boroughs = {region("Poruba", ""), region(QString::fromUtf8("Třebovice"), "")};
+    addBoroughYears({boroughRow(QString::fromUtf8("Třebovice"), "", "1957"), boroughRow("Poruba", "1377", "1957")},
+                    boroughs, "zkouška.csv");
+    EXPECT_EQ(boroughs[0].cells["Rok"], "1377");
+    EXPECT_EQ(boroughs[0].cells["Pripojeni"], "1957");
+    EXPECT_EQ(boroughs[1].cells["Rok"], "") << "an unknown first mention stays empty";
+    EXPECT_EQ(boroughs[1].cells["Pripojeni"], "1957");
+    EXPECT_EQ(boroughs[0].cells.count("poznamka"), 0u) << "only the years are taken";
+}
+
+struct BoroughYearsFault {
+    const char* what;
+    std::vector<Row> rows;
+    const char* message;
+};
+
+void PrintTo(const BoroughYearsFault& c, std::ostream* os) { *os << c.what; }
+
+class BoroughYearsFaults : public ::testing::TestWithParam<BoroughYearsFault> {};
+
+TEST_P(BoroughYearsFaults, StopTheGenerator) {
+    std::vector<RegionDef> boroughs = {region("Poruba", ""), region("Svinov", "")};
+    try {
+        addBoroughYears(GetParam().rows, boroughs, "zkouška.csv");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryFault, BoroughYearsFaults,
+    ::testing::Values(
+        BoroughYearsFault{"a borough without a row", {boroughRow("Poruba", "1377", "1957")}, "no row for the borough Svinov"},
+        BoroughYearsFault{"a row that names no borough",
+                          {boroughRow("Poruba", "1377", "1957"), boroughRow("Svinov", "1265", "1957"),
+                           boroughRow("Brno", "1243", "1960")},
+                          "the row Brno names no borough"},
+        BoroughYearsFault{"a joining year missing",
+                          {boroughRow("Poruba", "1377", ""), boroughRow("Svinov", "1265", "1957")}, "Pripojeni '' is not a year"},
+        BoroughYearsFault{"a first mention that is no year",
+                          {boroughRow("Poruba", "ok. 1377", "1957"), boroughRow("Svinov", "1265", "1957")},
+                          "Rok 'ok. 1377' is not a year"},
+        BoroughYearsFault{"joined before its first mention",
+                          {boroughRow("Poruba", "1377", "1957"), boroughRow("Svinov", "1965", "1957")},
+                          "joined before its first mention"},
+        BoroughYearsFault{"a borough with two rows",
+                          {boroughRow("Poruba", "1377", "1957"), boroughRow("Poruba", "1434", "1957"),
+                           boroughRow("Svinov", "1265", "1957")},
+                          "has two rows"}),
+    [](const ::testing::TestParamInfo<BoroughYearsFault>& info) { return testName(info.param.what); });
+
+}  // namespace
+}  // namespace atlas

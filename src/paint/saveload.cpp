@@ -4,10 +4,9 @@
 #include "paint/mapstep.h"
 #include "paint/records.h"
 #include "platform/files.h"
+#include "platform/windows.h"
 
 #include <QAction>
-#include <QDir>
-#include <QMessageBox>
 
 namespace {
 
@@ -46,12 +45,7 @@ void TForm1::Save1Click(QAction*)
     // The old file stays until the new one is complete: a failed save loses nothing.
     WriteFileAtomically(path, WriteColouring(colouring));
 
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Informace"),
-                    QStringLiteral("Vybarvení uloženo do souboru \r\n") + QDir::toNativeSeparators(path),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("SavedBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    windows::ShowSavedTo(this, QStringLiteral("SavedBox"), QStringLiteral("Vybarvení uloženo"), path);
 }
 
 void TForm1::Load1Click(QAction*)

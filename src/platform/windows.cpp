@@ -1,6 +1,8 @@
 #include "platform/windows.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
@@ -40,3 +42,12 @@ void ProcessMessages()
 }
 
 } // namespace windows
+
+void windows::ShowSavedTo(QWidget* parent, const QString& boxName, const QString& what, const QString& path)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Informace"),
+                    what + QStringLiteral(" do souboru \r\n") + QDir::toNativeSeparators(path), QMessageBox::Ok, parent);
+    box.setObjectName(boxName);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

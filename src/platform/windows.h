@@ -18,4 +18,8 @@ void PostCloseRequest(QWidget* window);
 void PostMessage(QWidget* window, int message);
 // Runs every pending message, deferred deletions included.
 void ProcessMessages();
+// The information box "Informace" that says where something was saved: `what` (such as
+// "Vybarvení uloženo") " do souboru", a line break and the path as the system writes it. Blocks
+// until the user closes it; `boxName` names the box for tests.
+void ShowSavedTo(QWidget* parent, const QString& boxName, const QString& what, const QString& path);
 } // namespace windows

@@ -1,5 +1,6 @@
 #include "totals/legend.h"
 
+#include "app/familycontract.h"
 #include "paint/palette.h"
 #include "paint/records.h"
 #include "platform/bitmap.h"
@@ -23,19 +24,32 @@ QString Figure(const std::string& cp1252)
 
 } // namespace
 
-std::vector<LegendRow> MapLegend(RecordCursor& cursor, const Bitmap& bitmap, LegendColumns columns,
-                                 char decimalSeparator)
+LegendColumns LegendColumnsOf(RecordCursor& cursor, const FamilyContract& contract)
 {
-    std::map<TColor, int> regions;
+    LegendColumns columns;
     const int count = cursor.count();
     for (int r = 1; r <= count; ++r) {
         cursor.current() = r;
         if (cursor.integer("Patri") != 0)
             continue;
+        columns.area = columns.area || (contract.areaTotal && cursor.real(AreaColumn) > 0);
+        columns.population = columns.population || (contract.populationTotal && cursor.real(PopulationColumn) > 0);
+    }
+    return columns;
+}
+
+std::vector<LegendRow> MapLegend(RecordCursor& cursor, const Bitmap& bitmap, LegendColumns columns,
+                                 char decimalSeparator)
+{
+    std::map<TColor, int> regions; // every colour shown, with its top-level regions
+    const int count = cursor.count();
+    for (int r = 1; r <= count; ++r) {
+        cursor.current() = r;
+        const bool topLevel = cursor.integer("Patri") == 0;
         const SeedPoint seed = ReadSeedPoint(cursor);
         const TColor colour = bitmap.pixel(seed.x, seed.y);
         if (ColourIndex(colour) != 0)
-            ++regions[colour];
+            regions[colour] += topLevel ? 1 : 0;
     }
 
     std::vector<LegendRow> rows;

@@ -9,12 +9,18 @@
 
 class Bitmap;
 class RecordCursor;
+struct FamilyContract;
 
-// Which total columns the map's table has.
+// Which total columns the legend shows.
 struct LegendColumns {
     bool area = false;
     bool population = false;
 };
+
+// The totals the legend shows follow the map's rules: a total the family's menu offers ("Součet
+// rozlohy" is disabled on the Moravian map) and that at least one top-level region has a value
+// for (a map without population shows no "Obyvatel 0"). The cursor ends on the last record.
+LegendColumns LegendColumnsOf(RecordCursor& cursor, const FamilyContract& contract);
 
 struct LegendRow {
     TColor colour = 0;
@@ -25,9 +31,10 @@ struct LegendRow {
     bool operator==(const LegendRow&) const = default;
 };
 
-// A row for every palette colour, in the order of the "Barva" menu, that at least one top-level
-// region (one of the region menu) shows at its seed point. The totals are the total windows' own
-// sums and figures, without the spaces the figures keep in front of a short number. The cursor
-// ends wherever the last total left it.
+// A row for every palette colour, in the order of the "Barva" menu, that a region or a part of a
+// region shows at its seed point: every colour the map shows in a region. `regions` counts the
+// top-level regions (those of the region menu) of the colour, none where only parts show it. The
+// totals are the total windows' own sums and figures, without the spaces the figures keep in
+// front of a short number. The cursor ends wherever the last total left it.
 std::vector<LegendRow> MapLegend(RecordCursor& cursor, const Bitmap& bitmap, LegendColumns columns,
                                  char decimalSeparator);

@@ -120,3 +120,8 @@ std::string PngBytes(const QImage& picture)
         return {};
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
+
+QString PngFileName(const QString& chosen)
+{
+    return chosen.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".png");
+}

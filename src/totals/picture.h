@@ -25,5 +25,9 @@ int Height(std::size_t rows);
 QImage MapPicture(const Bitmap& map, const std::vector<LegendRow>& rows, LegendColumns columns,
                   const QString& regionsHeading);
 
+// The name a picture is written under: the chosen name, with ".png" appended unless it already
+// ends so (in any case): "Evropa 2.0" gives "Evropa 2.0.png", "obraz.jpg" gives "obraz.jpg.png".
+QString PngFileName(const QString& chosen);
+
 // The picture as a PNG file's bytes; empty when it cannot be encoded.
 std::string PngBytes(const QImage& picture);

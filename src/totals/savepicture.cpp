@@ -1,20 +1,22 @@
 // "Uložit obrázek…" of the menu "System": the open map as it is painted now, with the legend of
 // its colours and their totals, into a PNG file of the user's choice. The map, the cursor and
 // the current colour stay as they were.
+#include "app/families.h"
+#include "app/familycontract.h"
 #include "app/form1.h"
 #include "app/mapimage.h"
-#include "data/table.h"
 #include "paint/records.h"
 #include "platform/cursor.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/regional.h"
+#include "platform/windows.h"
 #include "totals/legend.h"
 #include "totals/picture.h"
-#include "totals/totals.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -27,12 +29,25 @@ void TForm1::Uloitobrzek1Click(QAction*)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("Obrázky PNG (*.png)"));
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    // The name written may differ from the name typed (the suffix is added below): the question
+    // whether to replace a file is asked about the file that will be written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setDirectory(m_programFolder);
     dialog.selectFile(QDir(m_programFolder).relativeFilePath(MapBase) + QStringLiteral(".png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    UlozObrazek(dialog.selectedFiles().constFirst());
+    const QString path = PngFileName(dialog.selectedFiles().constFirst());
+    if (QFileInfo::exists(path)) {
+        QMessageBox question(QMessageBox::Question, QStringLiteral("Uložit obrázek"),
+                             QStringLiteral("Soubor %1 již existuje.\nChcete jej nahradit?").arg(QFileInfo(path).fileName()),
+                             QMessageBox::Yes | QMessageBox::No, this);
+        question.setObjectName(QStringLiteral("PictureReplaceBox"));
+        question.setTextFormat(Qt::PlainText);
+        question.setDefaultButton(QMessageBox::No);
+        if (question.exec() != QMessageBox::Yes)
+            return;
+    }
+    UlozObrazek(path);
 }
 
 void TForm1::UlozObrazek(const QString& path)
@@ -41,13 +56,9 @@ void TForm1::UlozObrazek(const QString& path)
         return;
     {
         CursorGuard hourglass;
-        LegendColumns columns;
-        if (const RegionTable* table = m_tables->find(MapBase + QStringLiteral(".csv"))) {
-            columns.area = table->columnIndex(AreaColumn) >= 0;
-            columns.population = table->columnIndex(PopulationColumn) >= 0;
-        }
         FormRecordCursor records(*this);
         const KeptCursor kept(records); // the legend is no reason for the cursor to move
+        const LegendColumns columns = LegendColumnsOf(records, FamilyContractOf(MapNameOf(MapBase)));
         const Bitmap& map = m_image1->bitmap();
         const std::vector<LegendRow> rows = MapLegend(records, map, columns, DecimalSeparator());
         const std::string png = PngBytes(MapPicture(map, rows, columns, SttyRegiony1->title()));
@@ -56,10 +67,5 @@ void TForm1::UlozObrazek(const QString& path)
         // An older picture of that name stays whole until the new one is complete.
         WriteFileAtomically(path, png);
     }
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Informace"),
-                    QStringLiteral("Obrázek uložen do souboru \r\n") + QDir::toNativeSeparators(path),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("PictureSavedBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    windows::ShowSavedTo(this, QStringLiteral("PictureSavedBox"), QStringLiteral("Obrázek uložen"), path);
 }

@@ -62,23 +62,25 @@ inline const std::string Header = "Cislo;Nazev;Patri;X;Y;Rozloha;Obyvatel\r\n";
 
 class PaintMap {
 public:
-    // Writes "Mapa.bmp" with `areas` areas and "Mapa.csv" with `rows` (after the header), and
-    // opens the map.
-    void open(int areas, const std::string& rows, const std::string& header = Header)
+    // Writes "<name>.bmp" with `areas` areas and "<name>.csv" with `rows` (after the header), and
+    // opens the map; the name chooses the map's family.
+    void open(int areas, const std::string& rows, const std::string& header = Header,
+              const QString& mapName = QStringLiteral("Mapa"))
     {
-        folder.writeImage(QStringLiteral("Mapa.bmp"), AreasImage(areas));
+        name = mapName;
+        folder.writeImage(name + QStringLiteral(".bmp"), AreasImage(areas));
         table = header + rows;
-        folder.write(QStringLiteral("Mapa.csv"), table);
+        folder.write(name + QStringLiteral(".csv"), table);
         form = std::make_unique<TForm1>(folder.path());
         for (QAction* a : form->Mapy1->actions())
-            if (a->text() == QStringLiteral("Mapa"))
+            if (a->text() == name)
                 form->Mapy1Click(a);
         ASSERT_EQ(form->Image1Tag(), 1);
     }
 
     // Writes the table again as it was: a change the record cursor must notice, so that its next
     // read goes to the file.
-    void touchTable() { folder.write(QStringLiteral("Mapa.csv"), table); }
+    void touchTable() { folder.write(name + QStringLiteral(".csv"), table); }
 
     Bitmap& bitmap() { return form->MapBitmap(); }
     QPoint farWhite() { return {bitmap().width() - 1, 5}; }
@@ -117,6 +119,7 @@ public:
     ProgramFolder folder;
     std::unique_ptr<TForm1> form;
     std::string table;
+    QString name;
 };
 
 // Closes every modal window that opens while it lives (error reports, information boxes), and

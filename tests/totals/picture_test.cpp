@@ -2,6 +2,7 @@
 // asks where, and a write that fails.
 #include "paint/mapfixture.h"
 
+#include "app/familycontract.h"
 #include "paint/records.h"
 #include "platform/errors.h"
 #include "platform/regional.h"
@@ -9,6 +10,7 @@
 #include "totals/legend.h"
 #include "totals/picture.h"
 
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
@@ -65,8 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
                    ',',
                    {{G, "Tmavě zelená", 2, "107,5" + Km, "1 070"}, {Red, "Červená", 1, "1 234,5" + Km, "10 500 000"}}},
         LegendCase{"decimal_point", {S, S, S, Red}, Header, '.', {{Red, "Červená", 1, "1 234.5" + Km, "10 500 000"}}},
-        // The part alone shows red: red is no colour of a region, so it is no row.
-        LegendCase{"a_part_alone_in_a_colour", {G, Red, S, S}, Header, ',', {{G, "Tmavě zelená", 1, "100,5" + Km, "1 000"}}},
+        // The part alone shows red: red is a colour the map shows, with no whole region of it and
+        // what the red total window sums.
+        LegendCase{"a_part_alone_in_a_colour",
+                   {G, Red, S, S},
+                   Header,
+                   ',',
+                   {{G, "Tmavě zelená", 1, "100,5" + Km, "1 000"}, {Red, "Červená", 0, "20,25" + Km, "200"}}},
         // Counted are regions, summed is what the total window of the colour sums: the part too.
         LegendCase{"a_part_in_the_colour_of_another_region",
                    {G, Red, S, Red},
@@ -76,6 +83,48 @@ INSTANTIATE_TEST_SUITE_P(
         LegendCase{"colour_outside_the_palette", {S, S, Outside, G}, Header, ',', {{G, "Tmavě zelená", 1, "1 234,5" + Km, "10 500 000"}}},
         LegendCase{"table_without_totals", {G, G, G, S}, NoTotals, ',', {{G, "Tmavě zelená", 2, "", ""}}},
         LegendCase{"area_only", {S, S, G, S}, "Cislo;Nazev;Patri;X;Y;Rozloha\r\n", ',', {{G, "Tmavě zelená", 1, "7" + Km, ""}}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Which totals the legend shows follows the map's rules: the family must offer the total and a
+// region must have a value for it.
+struct ColumnsCase {
+    const char* what;
+    const char* map;
+    std::string rows;
+    bool area;
+    bool population;
+};
+std::ostream& operator<<(std::ostream& os, const ColumnsCase& c) { return os << c.what; }
+
+class LegendColumnsTest : public ::testing::TestWithParam<ColumnsCase> {};
+
+TEST_P(LegendColumnsTest, FollowTheFamilyAndTheValues)
+{
+    const ColumnsCase& c = GetParam();
+    PaintMap map;
+    map.open(4, c.rows, Header, QString::fromUtf8(c.map));
+    map.form->CurrentRecord = 3;
+    FormRecordCursor records(*map.form);
+    const LegendColumns columns = [&] {
+        const KeptCursor kept(records);
+        return LegendColumnsOf(records, FamilyContractOf(map.name));
+    }();
+    EXPECT_EQ(columns.area, c.area);
+    EXPECT_EQ(columns.population, c.population);
+    EXPECT_EQ(map.form->CurrentRecord, 3);
+}
+
+const std::string NoPopulation = Row(1, "Kraj", 0, 0, "100.5;") + Row(2, "Okres", 1, 1, "20.25;200")
+                                 + Row(3, "Ostrov", 0, 2, "7;0") + Row(4, "Mys", 0, 3, "1234.5;");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LegendColumnsTest,
+    ::testing::Values(ColumnsCase{"both_totals", "Mapa", LegendRows, true, true},
+                      // Only a part has a population: no region of the map has one.
+                      ColumnsCase{"a_map_without_population", "01 Ostrava", NoPopulation, true, false},
+                      ColumnsCase{"the_moravian_family_offers_no_area_total", "02 Moravsko", LegendRows, false, true},
+                      ColumnsCase{"the_moravian_family_without_population", "02 Moravsko", NoPopulation, false, false},
+                      ColumnsCase{"a_world_map", "07 Evropa", LegendRows, true, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // Every pixel of the map part, and the picture's size.
@@ -136,6 +185,28 @@ TEST_F(PictureFile, HoldsTheMapAsPaintedAndTheLegendBelowIt)
     EXPECT_EQ(closer.seen()[0].name, QStringLiteral("PictureSavedBox"));
     EXPECT_EQ(closer.seen()[0].title, QStringLiteral("Informace"));
     EXPECT_EQ(closer.seen()[0].text, QStringLiteral("Obrázek uložen do souboru \r\n") + QDir::toNativeSeparators(path()));
+}
+
+// The file holds the picture of exactly the legend the map's rules give: on the Moravian map,
+// whose family offers no area total, and without population, no total column at all.
+TEST(PictureOfAFamily, ShowsOnlyTheTotalsTheFamilyOffersAndTheMapHas)
+{
+    SetRegionalSettings(QLocale(QLocale::Czech, QLocale::Czechia));
+    PaintMap map;
+    map.open(4, NoPopulation, Header, QStringLiteral("02 Moravsko"));
+    ModalCloser closer;
+    map.press(Qt::LeftButton, 2);
+    const QString path = map.folder.file(QStringLiteral("Morava.png"));
+    map.form->UlozObrazek(path);
+
+    FormRecordCursor records(*map.form);
+    const LegendColumns none{false, false};
+    const std::vector<LegendRow> rows = MapLegend(records, map.bitmap(), none, ',');
+    ASSERT_EQ(rows.size(), 1u);
+    const QImage expected = MapPicture(map.bitmap(), rows, none, map.form->SttyRegiony1->title());
+    const QImage written(path);
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(PictureFile, WithNothingPaintedItIsTheMapAlone)
@@ -214,9 +285,9 @@ protected:
 
     // Answers the dialog when it shows: notes what it proposed, then types `name` and saves, or
     // cancels when `name` is empty. Message boxes after it are noted and closed.
-    void answer(const QString& name)
+    void answer(const QString& name, bool replace = false)
     {
-        QObject::connect(&poll, &QTimer::timeout, [this, name] {
+        QObject::connect(&poll, &QTimer::timeout, [this, name, replace] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 dialogName = dialog->objectName();
@@ -230,7 +301,11 @@ protected:
                 }
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 boxes << box->objectName();
-                box->close();
+                texts << box->text();
+                if (replace && box->button(QMessageBox::Yes))
+                    box->button(QMessageBox::Yes)->click();
+                else
+                    box->close();
             }
         });
         poll.start(5);
@@ -242,6 +317,7 @@ protected:
     QString title;
     QStringList proposed;
     QStringList boxes;
+    QStringList texts;
 };
 
 TEST_F(PictureDialog, ProposesTheMapsNameInTheProgramFolder)
@@ -256,6 +332,73 @@ TEST_F(PictureDialog, ProposesTheMapsNameInTheProgramFolder)
     ASSERT_TRUE(QFile::exists(written)) << "the suffix comes by itself";
     ExpectMapPart(QImage(written), map.bitmap());
     EXPECT_EQ(boxes, QStringList{QStringLiteral("PictureSavedBox")});
+}
+
+// The picture is written under a name ending ".png" whatever the name typed.
+struct NameCase {
+    const char* what;
+    const char* typed;
+    const char* written;
+};
+std::ostream& operator<<(std::ostream& os, const NameCase& c) { return os << c.what; }
+
+class PictureName : public PictureDialog, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(PictureName, EndsInPng)
+{
+    map.press(Qt::LeftButton, 2);
+    answer(QString::fromUtf8(GetParam().typed));
+    map.form->Uloitobrzek1->trigger();
+    const QStringList files = QDir(map.folder.path()).entryList({QStringLiteral("*.*")}, QDir::Files);
+    const QString written = QString::fromUtf8(GetParam().written);
+    EXPECT_TRUE(files.contains(written)) << files.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(files.size(), 3) << "the map, its table and the picture: " << files.join(QLatin1Char(' ')).toStdString();
+    ExpectMapPart(QImage(map.folder.file(written), "png"), map.bitmap());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("PictureSavedBox")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PictureName,
+    ::testing::Values(NameCase{"no_suffix", "obraz", "obraz.png"},
+                      NameCase{"a_dot_in_the_name", "Evropa 2.0", "Evropa 2.0.png"},
+                      NameCase{"another_picture_suffix", "obraz.jpg", "obraz.jpg.png"},
+                      NameCase{"png_in_capitals", "OBRAZ.PNG", "OBRAZ.PNG"},
+                      NameCase{"png_mixed_case", "obraz.Png", "obraz.Png"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The question whether to replace a file names the file that would be replaced: the one written.
+TEST_F(PictureDialog, AsksAboutReplacingTheFileThatWillBeWritten)
+{
+    map.folder.write(QStringLiteral("obraz.jpg"), "a JPEG of the user's");
+    map.folder.write(QStringLiteral("obraz.jpg.png"), "an older picture");
+    answer(QStringLiteral("obraz.jpg"));
+    map.form->Uloitobrzek1->trigger();
+    ASSERT_EQ(boxes, QStringList{QStringLiteral("PictureReplaceBox")}) << "no, and nothing is written";
+    EXPECT_TRUE(texts.front().contains(QStringLiteral("obraz.jpg.png"))) << texts.front().toStdString();
+    QFile older(map.folder.file(QStringLiteral("obraz.jpg.png")));
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), QByteArray("an older picture"));
+    older.close();
+
+    poll.disconnect();
+    boxes.clear();
+    texts.clear();
+    answer(QStringLiteral("obraz.jpg"), true);
+    map.form->Uloitobrzek1->trigger();
+    EXPECT_EQ(boxes, (QStringList{QStringLiteral("PictureReplaceBox"), QStringLiteral("PictureSavedBox")}));
+    ExpectMapPart(QImage(map.folder.file(QStringLiteral("obraz.jpg.png")), "png"), map.bitmap());
+    QFile jpeg(map.folder.file(QStringLiteral("obraz.jpg")));
+    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(jpeg.readAll(), QByteArray("a JPEG of the user's")) << "the name typed is never written";
+}
+
+TEST_F(PictureDialog, AFileOfTheTypedNameIsNoReasonToAsk)
+{
+    map.folder.write(QStringLiteral("obraz.jpg"), "a JPEG of the user's");
+    answer(QStringLiteral("obraz.jpg"));
+    map.form->Uloitobrzek1->trigger();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("PictureSavedBox")});
+    EXPECT_TRUE(QFile::exists(map.folder.file(QStringLiteral("obraz.jpg.png"))));
 }
 
 TEST_F(PictureDialog, CancelledWritesNothing)
