@@ -5,14 +5,14 @@
 
 void TForm1::Zpt1Click(QAction*)
 {
-    if (Image1Tag() <= 0 || !History().undo(MapBitmap()))
+    if (Image1Tag() <= 0 || QuizRunning() || !History().undo(MapBitmap()))
         return;
     TestOken();
 }
 
 void TForm1::Znovu1Click(QAction*)
 {
-    if (Image1Tag() <= 0 || !History().redo(MapBitmap()))
+    if (Image1Tag() <= 0 || QuizRunning() || !History().redo(MapBitmap()))
         return;
     TestOken();
 }

@@ -82,7 +82,8 @@ const std::string& TSDlg::label1Text() const
 void TSDlg::Reaguj()
 {
     TForm1* form = Form1();
-    if (!form || m_colour != form->CurrentColor || form->Image1Tag() <= 0)
+    // During a quiz the map shown is the quiz's: the figures wait for the user's map.
+    if (!form || m_colour != form->CurrentColor || form->Image1Tag() <= 0 || form->QuizRunning())
         return;
     const bool population = CaptionIsPopulation(windowTitle());
     FormRecordCursor records(*form);
