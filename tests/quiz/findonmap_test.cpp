@@ -159,7 +159,8 @@ TEST(FindOnMap, ARoundThroughRealPresses)
     EXPECT_TRUE(discPressed);
     EXPECT_TRUE(quiz->summaryShown());
     EXPECT_EQ(quiz->misses(), expectedMisses);
-    EXPECT_EQ(window->Lvysledek->text().left(16), QStringLiteral("Správně: %1 / 8").arg(expectedRight));
+    EXPECT_TRUE(window->Lvysledek->text().startsWith(QStringLiteral("Správně: %1 / 8 za ").arg(expectedRight)))
+        << window->Lvysledek->text().toStdString();
     ASSERT_EQ(window->ListBox1->count(), static_cast<int>(expectedMisses.size()));
 
     // A click on a miss shows its region in red for a second.
