@@ -119,7 +119,9 @@ void QuizSession::startRound()
     FormRecordCursor records(m_form);
     KeptCursor kept(records);
     m_questions = BuildRound(m_kind, *m_map, records, m_form.ProgramFolder(), m_form.MapBase, m_all, m_random);
-    m_form.Image1()->setBitmap(m_map->asOpened());
+    // A picture of its own: the map as opened, which every press marks for a moment, is then
+    // never shared, so that no press copies it.
+    m_form.Image1()->setBitmap(Bitmap(m_map->asOpened().image().copy()));
     m_index = 0;
     m_right = 0;
     m_misses.clear();
