@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QCheckBox>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -185,6 +186,40 @@ TEST(FindOnMap, NamesUnderThePointerAreOffDuringAQuiz)
     EXPECT_EQ(form.NameUnderPointer(map.grid.seed(2, 0).x(), map.grid.seed(2, 0).y()), QString());
     form.Ukonitkvz1->trigger();
     EXPECT_EQ(form.NameUnderPointer(map.grid.seed(2, 0).x(), map.grid.seed(2, 0).y()), QStringLiteral("C"));
+}
+
+TEST(FindOnMap, TenQuestionsOrAllRegions)
+{
+    // Twelve regions on a grid of 4 x 3, and the tiny state.
+    const Grid g{4, 3};
+    std::string rows;
+    for (int r = 0, record = 1; r < g.rows; ++r)
+        for (int c = 0; c < g.columns; ++c, ++record)
+            rows += Line(record, "R" + std::to_string(record), 0, g.seed(c, r), ";;;;");
+    rows += Line(13, "T", 0, g.disc(), ";;;;");
+    QuizMapFixture map;
+    map.open(g, rows);
+    TForm1& form = *map.form;
+    QuizSession* quiz = map.start(form.Najdinamap1);
+    EXPECT_EQ(quiz->questions().size(), static_cast<std::size_t>(RoundSize));
+    EXPECT_EQ(quiz->window()->Lporadi->text(), QStringLiteral("1 / 10"));
+    map.press(map.seedOf(quiz->question()->answer));
+    EXPECT_EQ(quiz->rightAnswers(), 1);
+
+    // Ticked, the round starts again with every region.
+    quiz->window()->Vsechnauzemi1->click();
+    EXPECT_EQ(quiz->questions().size(), 13u);
+    EXPECT_EQ(quiz->rightAnswers(), 0);
+    EXPECT_EQ(quiz->window()->Lporadi->text(), QStringLiteral("1 / 13"));
+    EXPECT_TRUE(map.wholeCell(0, 0, colours::Silver) && map.wholeCell(1, 0, colours::Silver)
+                && map.wholeCell(2, 0, colours::Silver) && map.wholeCell(3, 0, colours::Silver))
+        << "the map as opened again";
+    form.Ukonitkvz1->trigger();
+    // The choice holds for the next quiz.
+    quiz = map.start(form.Najdinamap1);
+    EXPECT_TRUE(quiz->window()->Vsechnauzemi1->isChecked());
+    EXPECT_EQ(quiz->questions().size(), 13u);
+    form.Ukonitkvz1->trigger();
 }
 
 TEST(FindOnMap, ASeedGivesTheSameRoundAgain)
