@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/jpeg.h"
 #include "platform/regional.h"
+#include "quiz/session.h"
 
 #include <QApplication>
 #include <QCloseEvent>

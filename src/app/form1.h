@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ class QMenu;
 class AreaNames;
 class MapImage;
 class PaintHistory;
+class QuizSession;
 class TableCache;
 
 // The main window. It owns the state every subsystem shares (the open map, the zoom, the
@@ -114,6 +116,23 @@ public:
     QAction* N4 = nullptr;
     QAction* Uloitobrzek1 = nullptr;
 
+    // The quiz (src/quiz): the menu "Kvíz", made when the first map opens, last on the menu bar.
+    // Its items' tags are the kinds of quiz. While a quiz runs the user's work is set aside and every command
+    // that would change, save or show it is out of reach: QuizRunning() is what they consult.
+    void Kvz1Click(QAction* sender);
+    void Ukonitkvz1Click(QAction* sender);
+    bool QuizRunning() const;
+    QuizSession* Quiz() const { return m_quiz.get(); }
+    void UpdateQuizItems();        // enables the items the open map has questions for
+    std::mt19937 QuizRandom;       // the order of the questions; seeded from the clock
+    QMenu* Kvz1 = nullptr;
+    QAction* Najdinamap1 = nullptr;
+    QAction* Poznejzem1 = nullptr;
+    QAction* Poznejvlajku1 = nullptr;
+    QAction* Otzkyzdaj1 = nullptr;
+    QAction* N5 = nullptr;
+    QAction* Ukonitkvz1 = nullptr;
+
     // Menu bar. Every item carries its component name as objectName(); its tag is data().toInt().
     QMenuBar* MainMenu1 = nullptr;
     QMenu* System1 = nullptr;
@@ -173,6 +192,10 @@ private:
     void CreateMenus();
     void FixBorder();
     void CreateUndoAndPictureItems();
+    void ShowQuizMenu();
+    void CreateQuizMenu();
+    void EndQuiz();
+    void QuizPress(int x, int y);
     void UpdateUndoItems();
     void LoadStartPicture();
     void BuildMapList();
@@ -182,6 +205,8 @@ private:
     std::unique_ptr<TableCache> m_tables;
     std::unique_ptr<AreaNames> m_areaNames;
     std::unique_ptr<PaintHistory> m_history;
+    bool m_allRegions = false; // "Všechna území", for the next quiz too
+    std::unique_ptr<QuizSession> m_quiz; // last: a quiz running at the end puts the map back first
 };
 
 // The program's icon, as the desktop shows it, in the sizes drawn for it.

@@ -57,6 +57,8 @@ void TForm1::Mapy1Click(QAction* sender)
 {
     if (!sender || sender->data().toInt() <= 0)
         return;
+    // A quiz running puts the user's map back before another is opened.
+    EndQuiz();
     const QString previous = MapBase;
     const QString mapBase = m_programFolder + NameFromMenuCaption(sender->text());
 
@@ -83,6 +85,7 @@ void TForm1::Mapy1Click(QAction* sender)
     CurrentRecord = 0;
 
     ApplyFamilyMenus(MapCodeOf(NameFromMenuCaption(sender->text())));
+    ShowQuizMenu();
     ZavriOkna();
 }
 

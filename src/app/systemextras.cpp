@@ -47,8 +47,9 @@ void TForm1::CreateUndoAndPictureItems()
 // Undo and redo are offered only when there is something to undo or redo.
 void TForm1::UpdateUndoItems()
 {
-    Zpt1->setEnabled(m_history->canUndo());
-    Znovu1->setEnabled(m_history->canRedo());
+    // During a quiz the history waits untouched with the user's map.
+    Zpt1->setEnabled(m_history->canUndo() && !QuizRunning());
+    Znovu1->setEnabled(m_history->canRedo() && !QuizRunning());
 }
 
 PaintHistory& TForm1::History()

@@ -13,6 +13,11 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
         return;
     if (Image1Tag() <= 0)
         return;
+    // During a quiz a press answers, whatever the button; it paints nothing and opens no card.
+    if (QuizRunning()) {
+        QuizPress(x, y);
+        return;
+    }
     const PaintingStep step = MapPaintingStep(*this);
     const bool right = button == Qt::RightButton;
     const QPoint at(BitmapCoordinate(x, ZoomX), BitmapCoordinate(y, ZoomY));

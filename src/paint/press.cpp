@@ -48,6 +48,31 @@ void ToggleAtSeed(Bitmap& bitmap, RecordCursor& cursor, TColor current)
 
 } // namespace
 
+MarkedRecord FindMarkedRecord(const Bitmap& bitmap, RecordCursor& cursor)
+{
+    MarkedRecord hit;
+    const int count = cursor.count();
+    for (int k = 1; k <= count; ++k) {
+        cursor.current() = k;
+        const SeedPoint seed = ReadSeedPoint(cursor);
+        if (bitmap.pixel(seed.x, seed.y) != colours::Marker)
+            continue;
+        hit.found = true;
+        hit.clicked = k;
+        const int parent = cursor.integer("Patri");
+        const std::string name = cursor.field("Nazev");
+        if (parent > 0) {
+            cursor.current() = parent;
+            hit.pieceOfParent = cursor.field("Nazev") == name;
+            if (!hit.pieceOfParent)
+                cursor.current() = k;
+        }
+        hit.top = cursor.current();
+        break;
+    }
+    return hit;
+}
+
 PressResult PressAt(Bitmap& bitmap, RecordCursor& cursor, TColor current, bool rightButton, QPoint at)
 {
     at = SnapToRegion(bitmap, at, current);
@@ -60,33 +85,28 @@ PressResult PressAt(Bitmap& bitmap, RecordCursor& cursor, TColor current, bool r
     const bool paintParts = unpainted || !rightButton;
 
     PressResult result;
-    const int count = cursor.count();
-    for (int k = 1; k <= count; ++k) {
-        cursor.current() = k;
-        const SeedPoint seed = ReadSeedPoint(cursor);
-        if (bitmap.pixel(seed.x, seed.y) != colours::Marker)
-            continue;
+    const MarkedRecord hit = FindMarkedRecord(bitmap, cursor);
+    if (hit.found) {
         result.recordFound = true;
-        const int clickedRecord = k;
-        const int parent = cursor.integer("Patri");
-        const std::string name = cursor.field("Nazev");
-        if (parent > 0) {
-            cursor.current() = parent;
-            // A further piece of its parent: the parent is painted with it.
-            if (cursor.field("Nazev") == name) {
-                if (paintParts)
-                    ToggleAtSeed(bitmap, cursor, current);
-            } else {
-                cursor.current() = clickedRecord;
-            }
-        }
-        result.top = cursor.current();
+        // A further piece of its parent: the parent is painted with it.
+        if (hit.pieceOfParent && paintParts)
+            ToggleAtSeed(bitmap, cursor, current);
+        result.top = hit.top;
         if (paintParts)
             WalkParts(cursor, result.top, [&] { ToggleAtSeed(bitmap, cursor, current); });
         cursor.current() = result.top;
-        break;
     }
 
     marked.finish(unpainted || rightButton ? current : colours::Silver);
     return result;
+}
+
+MarkedRecord RecordUnderPress(Bitmap& bitmap, RecordCursor& cursor, QPoint at)
+{
+    at = SnapToRegion(bitmap, at, colours::Silver);
+    if (bitmap.pixel(at.x(), at.y()) != colours::Silver)
+        return {};
+    // The marked area takes its silver back as `marked` ends, whatever the search does.
+    MarkedArea marked(bitmap, at, colours::Silver);
+    return FindMarkedRecord(bitmap, cursor);
 }

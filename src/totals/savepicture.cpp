@@ -22,7 +22,8 @@
 
 void TForm1::Uloitobrzek1Click(QAction*)
 {
-    if (Image1Tag() <= 0)
+    // During a quiz the map shown is the quiz's, not the user's.
+    if (Image1Tag() <= 0 || QuizRunning())
         return;
     QFileDialog dialog(this, QStringLiteral("Uložit obrázek"));
     dialog.setObjectName(QStringLiteral("PictureDialog"));

@@ -101,7 +101,8 @@ void TSDlg::PostRefresh()
 void TSDlg::Prepocitej()
 {
     TForm1* form = Form1();
-    if (!form || form->Image1Tag() <= 0)
+    // During a quiz the map shown is the quiz's: the figures wait for the user's map.
+    if (!form || form->Image1Tag() <= 0 || form->QuizRunning())
         return;
     const bool population = CaptionIsPopulation(windowTitle());
     FormRecordCursor records(*form);

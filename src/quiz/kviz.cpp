@@ -1,0 +1,143 @@
+// The menu "Kvíz" of the main window: starting and ending a quiz, and where the rest of the
+// window hands a quiz what belongs to it (a press on the map).
+#include "app/form1.h"
+#include "app/mapimage.h"
+#include "paint/records.h"
+#include "platform/errors.h"
+#include "quiz/questions.h"
+#include "quiz/quizmap.h"
+#include "quiz/session.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// Flags for at least this many regions make a flag quiz, and as many questions from the facts
+// one from the facts.
+constexpr std::size_t FewestFlags = 4;
+constexpr std::size_t FewestFactQuestions = 5;
+
+} // namespace
+
+void TForm1::ShowQuizMenu()
+{
+    // Made with the first map, so that the menu bar before it is the one it always was.
+    if (!Kvz1)
+        CreateQuizMenu();
+    Kvz1->menuAction()->setVisible(true);
+}
+
+void TForm1::CreateQuizMenu()
+{
+    QuizRandom.seed(static_cast<std::mt19937::result_type>(QDateTime::currentMSecsSinceEpoch()));
+    Kvz1 = MainMenu1->addMenu(QStringLiteral("Kvíz"));
+    Kvz1->setObjectName(QStringLiteral("Kvz1"));
+    Kvz1->menuAction()->setObjectName(QStringLiteral("Kvz1"));
+    Kvz1->menuAction()->setData(0);
+    const auto item = [this](const char* name, const QString& caption, int tag, QKeySequence key,
+                             void (TForm1::*handler)(QAction*)) {
+        QAction* a = Kvz1->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setData(tag);
+        a->setShortcut(key);
+        connect(a, &QAction::triggered, this, [this, a, handler] { RunGuarded([&] { (this->*handler)(a); }); });
+        return a;
+    };
+    Najdinamap1 = item("Najdinamap1", QStringLiteral("Najdi na mapě"), static_cast<int>(QuizKind::FindOnMap),
+                       QKeySequence(Qt::CTRL | Qt::Key_1), &TForm1::Kvz1Click);
+    Poznejzem1 = item("Poznejzem1", QStringLiteral("Poznej území"), static_cast<int>(QuizKind::RecogniseRegion),
+                      QKeySequence(Qt::CTRL | Qt::Key_2), &TForm1::Kvz1Click);
+    Poznejvlajku1 = item("Poznejvlajku1", QStringLiteral("Poznej vlajku"), static_cast<int>(QuizKind::RecogniseFlag),
+                         QKeySequence(Qt::CTRL | Qt::Key_3), &TForm1::Kvz1Click);
+    Otzkyzdaj1 = item("Otzkyzdaj1", QStringLiteral("Otázky z údajů"), static_cast<int>(QuizKind::Facts),
+                      QKeySequence(Qt::CTRL | Qt::Key_4), &TForm1::Kvz1Click);
+    N5 = Kvz1->addSeparator();
+    N5->setObjectName(QStringLiteral("N5"));
+    N5->setData(0);
+    Ukonitkvz1 = item("Ukonitkvz1", QStringLiteral("Ukončit kvíz"), 0, QKeySequence(Qt::Key_Escape),
+                      &TForm1::Ukonitkvz1Click);
+    Ukonitkvz1->setEnabled(false);
+    // What the open map offers is worked out when the menu opens, not on every opening of a map.
+    connect(Kvz1, &QMenu::aboutToShow, this, [this] { RunGuarded([&] { UpdateQuizItems(); }); });
+}
+
+bool TForm1::QuizRunning() const
+{
+    return m_quiz != nullptr;
+}
+
+void TForm1::UpdateQuizItems()
+{
+    const bool running = QuizRunning();
+    Ukonitkvz1->setEnabled(running);
+    Najdinamap1->setEnabled(!running);
+    Poznejzem1->setEnabled(!running);
+    bool flags = false;
+    bool facts = false;
+    if (Image1Tag() == 1 && !running) {
+        FormRecordCursor records(*this);
+        KeptCursor kept(records);
+        try {
+            const QuizMap map(Bitmap::load(MapBase + QStringLiteral(".bmp")), records);
+            const CardFamily family = CardFamilyOf(MapBase);
+            flags = RegionsWithFlag(map, ProgramFolder(), MapBase, family).size() >= FewestFlags;
+            facts = UniqueFactQuestions(map, records, family).size() >= FewestFactQuestions;
+        } catch (const OrbeliaError&) {
+            // A map or table gone since it was opened offers no questions; starting a quiz on it
+            // says why.
+        }
+    }
+    Poznejvlajku1->setEnabled(flags);
+    Otzkyzdaj1->setEnabled(facts);
+}
+
+void TForm1::Kvz1Click(QAction* sender)
+{
+    if (!sender || sender->data().toInt() <= 0 || Image1Tag() != 1)
+        return;
+    // A key may come before the menu was ever opened: the map is asked what it offers now.
+    const auto kind = static_cast<QuizKind>(sender->data().toInt());
+    if (kind == QuizKind::RecogniseFlag || kind == QuizKind::Facts)
+        UpdateQuizItems();
+    if (!sender->isEnabled())
+        return;
+    EndQuiz();
+    m_quiz = std::make_unique<QuizSession>(*this, kind, m_allRegions, QuizRandom);
+    connect(m_quiz.get(), &QuizSession::endRequested, this, [this] { RunGuarded([&] { EndQuiz(); }); });
+    for (QAction* a : {Najdinamap1, Poznejzem1, Poznejvlajku1, Otzkyzdaj1})
+        a->setEnabled(false);
+    Ukonitkvz1->setEnabled(true);
+}
+
+void TForm1::Ukonitkvz1Click(QAction*)
+{
+    EndQuiz();
+}
+
+void TForm1::EndQuiz()
+{
+    if (!m_quiz)
+        return;
+    // The quiz may be ending from one of its own controls: it is deleted once that has returned.
+    QuizSession* quiz = m_quiz.release();
+    m_allRegions = quiz->allRegions();
+    quiz->end();
+    quiz->deleteLater();
+    UpdateUndoItems();
+    Ukonitkvz1->setEnabled(false);
+    Najdinamap1->setEnabled(true);
+    Poznejzem1->setEnabled(true);
+    // The flag and fact items are decided afresh when the menu next opens.
+    Poznejvlajku1->setEnabled(true);
+    Otzkyzdaj1->setEnabled(true);
+}
+
+void TForm1::QuizPress(int x, int y)
+{
+    if (m_quiz)
+        m_quiz->press(x, y);
+}

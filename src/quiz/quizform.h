@@ -1,0 +1,55 @@
+#pragma once
+// The quiz window ("Kvíz"): small and modeless, kept above the main window. It shows the question,
+// how far the round is ("3 / 10"), the right answers so far and the time, offers the names to
+// choose from and the buttons "Přeskočit" (Enter) and "Konec" (Escape); at the end of a round it
+// shows the result and the misses. It decides nothing: what its controls do, its owner says.
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+class TQuizForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TQuizForm(QWidget* mainWindow);
+
+    QLabel* Lotazka = nullptr;   // the question
+    QLabel* Image1 = nullptr;    // a flag
+    QLabel* Lporadi = nullptr;   // "3 / 10"
+    QLabel* Lspravne = nullptr;  // right answers so far
+    QLabel* Lcas = nullptr;      // time
+    std::array<QPushButton*, 4> Volby{}; // Volba1 .. Volba4: names to choose from (keys 1 to 4)
+    QCheckBox* Vsechnauzemi1 = nullptr;  // "Všechna území"
+    QPushButton* Preskocit1 = nullptr;   // "Přeskočit" (Enter)
+    QPushButton* Konec1 = nullptr;       // "Konec" (Escape)
+    QLabel* Lvysledek = nullptr;         // the result at the end of a round
+    QLabel* Lnejlepsi = nullptr;         // the best result kept
+    QListWidget* ListBox1 = nullptr;     // the misses
+
+    std::function<void(int)> onChoice; // 0 to 3
+    std::function<void()> onSkip;
+    std::function<void()> onEnd;       // "Konec", Escape, the window closed
+    std::function<void(bool)> onAllRegions;
+    std::function<void(int)> onMissClicked; // the row of the miss
+
+    // Shows a question: its text, the names offered (none: the buttons hide), a flag picture.
+    void showQuestion(const QString& text, const QStringList& choices, const QString& flagPath);
+    void showProgress(int number, int count, int right);
+    void showTime(const QString& time);
+    // The end of a round: the result, the best one kept, the misses.
+    void showSummary(const QString& result, const QString& best, const QStringList& misses);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;      // Escape
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool m_ending = false;
+};
