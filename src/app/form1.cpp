@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/mapimage.h"
+#include "app/mapview.h"
 #include "data/table.h"
 #include "paint/areanames.h"
 #include "paint/history.h"
@@ -8,6 +9,7 @@
 #include "platform/captions.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/frame.h"
 #include "platform/jpeg.h"
 #include "platform/regional.h"
 #include "quiz/session.h"
@@ -16,9 +18,13 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -236,10 +242,106 @@ void TForm1::BuildMapList()
 
 void TForm1::Resize()
 {
+    ResizeKeeping(FractionAtViewCentre(), std::nullopt);
+}
+
+void TForm1::ResizeKeeping(QPointF mapFraction, std::optional<QPoint> atScreen)
+{
     const int height = ToPixels(MapHeight * ZoomY);
     const int width = ToPixels(MapWidth * ZoomX);
     m_image1->setFixedSize(width, height);
-    FixBorder();
+    if (m_view)
+        m_view->updateGeometry(); // its size hint is the map's
+    // The window that shows the whole map, measured the same way whether the map scrolls now or
+    // not; where it fits, the window is exactly that.
+    adjustSize();
+    const QSize whole = sizeHint();
+    const QSize frame = FrameExtra();
+    const QRect area = ScreenArea();
+    if (WindowFits(whole, frame, area.size())) {
+        const bool scrolled = MapScrolls();
+        ShowWholeMap();
+        FixBorder();
+        if (scrolled && pos() == m_placeForScroll)
+            move(m_placeBeforeScroll);
+        return;
+    }
+    // A place the program did not choose is the user's: the window returns there later.
+    if (!MapScrolls() || pos() != m_placeForScroll)
+        m_placeBeforeScroll = pos();
+    ScrollMap();
+    const QSize bars(m_view->verticalScrollBar()->sizeHint().width(),
+                     m_view->horizontalScrollBar()->sizeHint().height());
+    const ScrolledWindow window =
+        ScrolledWindowFor(QSize(whole.width(), height), whole.height() - height, area.size() - frame, bars);
+    m_view->showBars(window.horizontalBar, window.verticalBar);
+    setFixedSize(window.size);
+    move(MoveInside(QRect(pos(), size() + frame), area));
+    m_placeForScroll = pos();
+    if (layout())
+        layout()->activate();
+    QWidget* view = m_view->viewport();
+    const QPoint viewPoint = atScreen ? view->mapFromGlobal(*atScreen) : QPoint(view->width() / 2, view->height() / 2);
+    m_view->scrollToShow({mapFraction.x() * MapWidth * ZoomX, mapFraction.y() * MapHeight * ZoomY}, viewPoint);
+}
+
+QPointF TForm1::FractionAtViewCentre() const
+{
+    const QRect shown = VisibleMap();
+    if (shown.isEmpty() || m_image1->width() <= 0 || m_image1->height() <= 0)
+        return {0.5, 0.5};
+    const QPointF centre = QRectF(shown).center();
+    return {centre.x() / m_image1->width(), centre.y() / m_image1->height()};
+}
+
+bool TForm1::MapScrolls() const
+{
+    return m_view && centralWidget() == m_view;
+}
+
+QRect TForm1::VisibleMap() const
+{
+    return MapScrolls() ? m_view->visiblePart() : m_image1->rect();
+}
+
+QRect TForm1::ScreenArea() const
+{
+    QScreen* s = screen();
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSize TForm1::FrameExtra() const
+{
+    // The fixed frame model, or the window system's own frame where that is larger.
+    return QSize(frame::ExtraWidth, frame::ExtraHeight).expandedTo(frameGeometry().size() - geometry().size());
+}
+
+void TForm1::ShowWholeMap()
+{
+    if (!MapScrolls())
+        return;
+    m_view->takeWidget();
+    takeCentralWidget(); // the view, kept for the next time the map outgrows the screen
+    m_view->setParent(this);
+    m_view->hide();
+    setCentralWidget(m_image1);
+    m_image1->show();
+}
+
+void TForm1::ScrollMap()
+{
+    if (MapScrolls())
+        return;
+    if (!m_view)
+        m_view = new MapView(this);
+    takeCentralWidget(); // Image1, into the view
+    m_view->setWidget(m_image1);
+    // The map paints every pixel of itself; the view puts no background behind it.
+    m_image1->setAutoFillBackground(false);
+    setCentralWidget(m_view);
+    m_view->show();
 }
 
 void TForm1::FixBorder()
@@ -249,19 +351,31 @@ void TForm1::FixBorder()
     setFixedSize(sizeHint());
 }
 
+bool TForm1::StepZoom(int direction)
+{
+    if (direction > 0) {
+        if (ToPixels(MapWidth * (ZoomX + ZoomStep)) > LargestClientSide
+            || ToPixels(MapHeight * (ZoomY + ZoomStep)) > LargestClientSide)
+            return false;
+        ZoomX += ZoomStep;
+        ZoomY += ZoomStep;
+    } else {
+        if (ZoomX - ZoomStep < SmallestZoom - 1e-9 || ZoomY - ZoomStep < SmallestZoom - 1e-9)
+            return false;
+        ZoomX -= ZoomStep;
+        ZoomY -= ZoomStep;
+    }
+    return true;
+}
+
 void TForm1::FormKeyPress(QChar key)
 {
     if (key == QLatin1Char('+')) {
-        if (ToPixels(MapWidth * (ZoomX + ZoomStep)) > LargestClientSide
-            || ToPixels(MapHeight * (ZoomY + ZoomStep)) > LargestClientSide)
+        if (!StepZoom(1))
             return;
-        ZoomX += ZoomStep;
-        ZoomY += ZoomStep;
     } else if (key == QLatin1Char('-')) {
-        if (ZoomX - ZoomStep < SmallestZoom - 1e-9 || ZoomY - ZoomStep < SmallestZoom - 1e-9)
+        if (!StepZoom(-1))
             return;
-        ZoomX -= ZoomStep;
-        ZoomY -= ZoomStep;
     } else if (key == QLatin1Char('*')) {
         ZoomX = 1.0;
         ZoomY = 1.0;
@@ -269,6 +383,22 @@ void TForm1::FormKeyPress(QChar key)
         return;
     }
     Resize();
+}
+
+void TForm1::ZoomAt(int steps, QPoint global)
+{
+    // The map point under the pointer, by the zoom it shows at now; off the map, the view's
+    // centre stays as for the keys.
+    const QPoint at = m_image1->mapFromGlobal(global);
+    const bool onMap = VisibleMap().contains(at) && MapWidth > 0 && MapHeight > 0;
+    const QPointF fraction = onMap ? QPointF(at.x() / ZoomX / MapWidth, at.y() / ZoomY / MapHeight) : FractionAtViewCentre();
+    bool changed = false;
+    for (; steps > 0 && StepZoom(1); --steps)
+        changed = true;
+    for (; steps < 0 && StepZoom(-1); ++steps)
+        changed = true;
+    if (changed)
+        ResizeKeeping(fraction, onMap ? std::optional<QPoint>(global) : std::nullopt);
 }
 
 bool ProductNameIsWin10(const QString& productName)
@@ -294,6 +424,25 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     if (!text.isEmpty())
         RunGuarded([&] { FormKeyPress(text.front()); });
     QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::wheelEvent(QWheelEvent* event)
+{
+    // Ctrl+wheel zooms; the wheel alone is the view's, which scrolls.
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QMainWindow::wheelEvent(event);
+        return;
+    }
+    // A fine wheel turns in parts of a step: they add up to whole steps.
+    constexpr int Step = QWheelEvent::DefaultDeltasPerStep;
+    const QPoint turn = event->angleDelta();
+    m_wheelZoomTurn += std::clamp(turn.y() != 0 ? turn.y() : turn.x(), -1000 * Step, 1000 * Step);
+    const int steps = m_wheelZoomTurn / Step;
+    m_wheelZoomTurn %= Step;
+    const QPoint global = event->globalPosition().toPoint();
+    if (steps != 0)
+        RunGuarded([&] { ZoomAt(steps, global); });
+    event->accept();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -3,10 +3,13 @@
 #include "platform/colour.h"
 
 #include <QMainWindow>
+#include <QPointF>
+#include <QRect>
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -18,8 +21,10 @@ class QCloseEvent;
 class QKeyEvent;
 class QMenuBar;
 class QMenu;
+class QWheelEvent;
 class AreaNames;
 class MapImage;
+class MapView;
 class PaintHistory;
 class QuizSession;
 class TableCache;
@@ -55,6 +60,15 @@ public:
     void FormKeyPress(QChar key);
     static bool IsWin10();
     void Resize();                // client area from the map size and the zoom
+
+    // The view of the map. Image1 is always the map at its zoom. While the window for it fits
+    // the available area of its screen, Image1 is the client area; when it does not, the window
+    // takes the largest size that fits and scrolls Image1 (src/app/mapview). Zooming keeps the
+    // map point at the view's centre there; Ctrl+wheel keeps the one under the pointer.
+    bool MapScrolls() const;
+    QRect VisibleMap() const;     // the part of Image1 the window shows, in Image1's coordinates
+    QRect ScreenArea() const;     // the available area of the screen the window is on
+    void ZoomAt(int steps, QPoint global); // steps of "+" (positive) or "-" (negative)
 
     // Opening a map and map families
     void Mapy1Click(QAction* sender);
@@ -186,11 +200,21 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateMenus();
     void FixBorder();
+    bool StepZoom(int direction);
+    // Sizes Image1 and the window for the zoom, and where the map scrolls, shows the map point
+    // `mapFraction` (a fraction of the map's width and height) at the screen point `atScreen`,
+    // or at the view's centre.
+    void ResizeKeeping(QPointF mapFraction, std::optional<QPoint> atScreen);
+    QPointF FractionAtViewCentre() const;
+    void ShowWholeMap();
+    void ScrollMap();
+    QSize FrameExtra() const;
     void CreateUndoAndPictureItems();
     void ShowQuizMenu();
     void CreateQuizMenu();
@@ -202,6 +226,12 @@ private:
 
     QString m_programFolder;
     MapImage* m_image1 = nullptr;
+    MapView* m_view = nullptr;    // made when a map first outgrows the screen
+    // Where the window stood before it was moved onto the screen to scroll, and where it was
+    // moved: it goes back when the whole map fits again, unless the user has moved it.
+    QPoint m_placeBeforeScroll;
+    QPoint m_placeForScroll;
+    int m_wheelZoomTurn = 0;      // Ctrl+wheel turned short of one step (in eighths of a degree)
     std::unique_ptr<TableCache> m_tables;
     std::unique_ptr<AreaNames> m_areaNames;
     std::unique_ptr<PaintHistory> m_history;

@@ -123,7 +123,7 @@ void TForm1::NajdiOblast()
         return;
     auto* search = new RegionSearch(entries, this);
     search->setAttribute(Qt::WA_DeleteOnClose);
-    search->move(Image1()->mapToGlobal(QPoint(0, 0)));
+    search->move(Image1()->mapToGlobal(VisibleMap().topLeft()));
     search->show();
     search->Edit1->setFocus();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 int Rnd(double value)
 {
@@ -196,6 +197,15 @@ void PlaceNearSeed(CardGeometry& g, const CardFamily& family, std::string_view s
     // its title bar on the screen, so no place it could reach from here changes.
     g.left = Within(left, screen.x(), screen.x() + screen.width());
     g.top = Within(top, screen.y(), screen.y() + screen.height());
+}
+
+SeedPoint SeedInView(SeedPoint seed, double zoomX, double zoomY, QPoint viewAt)
+{
+    const auto shown = [](int at, double zoom, int from, int low) {
+        const double v = std::nearbyint(at * zoom) - from;
+        return static_cast<int>(std::clamp(v, double(low), double(std::numeric_limits<int>::max())));
+    };
+    return {shown(seed.x, zoomX, viewAt.x(), std::numeric_limits<int>::min()), shown(seed.y, zoomY, viewAt.y(), 0)};
 }
 
 void ShowStep(CardGeometry& g, bool lmpzIsGbj, bool slovensko, int designWidth)

@@ -69,6 +69,12 @@ struct SeedPoint {
 void PlaceNearSeed(CardGeometry& g, const CardFamily& family, std::string_view shownName, SeedPoint seed,
                    int mapImageLeft, int mainWindowLeft, const QRect& screen);
 
+// A seed point (y >= 0) where a scrolled view of the map shows it: scaled by the zoom, less the
+// view's top-left corner `viewAt` in the zoomed map, so that the placement above puts the card
+// beside where the user sees the region, with the view in place of Image1. A row above the view
+// counts as row 0, which places the card as every row near the top does.
+SeedPoint SeedInView(SeedPoint seed, double zoomX, double zoomY, QPoint viewAt);
+
 // The width that fits the card's texts, set when the card is shown; shows the two further
 // codes beside "GBJ" and cuts the Slovak card to its ovals.
 void ShowStep(CardGeometry& g, bool lmpzIsGbj, bool slovensko, int designWidth);

@@ -12,9 +12,6 @@
 #include "platform/shape.h"
 #include "platform/speedbutton.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include <memory>
 
 namespace {
@@ -65,14 +62,6 @@ private:
     TForm1& m_form;
     int m_record;
 };
-
-QRect ScreenOf(const QWidget* window)
-{
-    QScreen* screen = window->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-}
 
 } // namespace
 
@@ -153,8 +142,13 @@ void TForm1::ZobrazInfo()
 
     card->Relayout([&](CardGeometry& g) { LayoutCardHeight(g, family); });
     card->Relayout([&](CardGeometry& g) {
-        const QPoint imageAt = Image1()->mapTo(this, QPoint(0, 0));
-        PlaceNearSeed(g, family, content.Lnazev, SeedPoint{record.X, record.Y}, imageAt.x(), x(), ScreenOf(this));
+        // Where the map scrolls, the card goes beside the seed point where the view shows it.
+        const QRect shown = VisibleMap();
+        SeedPoint seed{record.X, record.Y};
+        if (MapScrolls() && seed.y >= 0)
+            seed = SeedInView(seed, ZoomX, ZoomY, shown.topLeft());
+        const QPoint imageAt = Image1()->mapTo(this, shown.topLeft());
+        PlaceNearSeed(g, family, content.Lnazev, seed, imageAt.x(), x(), ScreenArea());
     });
 
     // The parts that have no area of their own on this map.

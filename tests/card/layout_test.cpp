@@ -236,6 +236,36 @@ TEST(CardPlacement, MainWindowAndMapImageLeftsAddToTheSeedPoint)
     EXPECT_EQ(g.left, 357);
 }
 
+struct InViewCase {
+    const char* what;
+    SeedPoint seed;
+    double zoom;
+    QPoint viewAt;
+    SeedPoint shown;
+};
+std::ostream& operator<<(std::ostream& os, const InViewCase& c) { return os << c.what; }
+
+class SeedInViewTest : public ::testing::TestWithParam<InViewCase> {};
+
+TEST_P(SeedInViewTest, IsWhereTheScrolledViewShowsTheSeedPoint)
+{
+    const InViewCase& c = GetParam();
+    const SeedPoint shown = SeedInView(c.seed, c.zoom, c.zoom, c.viewAt);
+    EXPECT_EQ(shown.x, c.shown.x);
+    EXPECT_EQ(shown.y, c.shown.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SeedInViewTest,
+    ::testing::Values(InViewCase{"zoom_1", {500, 400}, 1.0, QPoint(300, 100), {200, 300}},
+                      // 333 x 1.5 = 499.5 and 201 x 1.5 = 301.5: halves to even.
+                      InViewCase{"zoom_1_5_halves_to_even", {333, 201}, 1.5, QPoint(0, 0), {500, 302}},
+                      InViewCase{"left_of_the_view", {10, 400}, 1.0, QPoint(300, 100), {-290, 300}},
+                      InViewCase{"above_the_view_as_its_top_row", {500, 10}, 1.0, QPoint(300, 100), {200, 0}},
+                      InViewCase{"ends_of_the_integers", {INT_MAX, INT_MAX}, 4.0, QPoint(0, 0), {INT_MAX, INT_MAX}},
+                      InViewCase{"far_left", {INT_MIN, 0}, 4.0, QPoint(5, 0), {INT_MIN, 0}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 // Widths of the texts: a card whose texts measure `widest` at most.
 CardGeometry WithTextWidths(int nameWidth, int widest, int telWidth, int phoneWidth)
 {
