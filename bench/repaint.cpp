@@ -98,7 +98,17 @@ BENCHMARK_CAPTURE(PressAndRepaint, large_region_whole_map, Large, true)->Unit(be
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen that holds the whole map at zoom 1, so that the window shows all of it (on a
+    // smaller screen the map would scroll, and only what the view shows would ever be painted).
+    QTemporaryDir config;
+    const QString screens = config.filePath(QStringLiteral("screens.json"));
+    QFile file(screens);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 4400, "height": 3400,
+                   "logicalDpi": 96, "logicalBpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
