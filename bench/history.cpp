@@ -2,6 +2,7 @@
 // largest region costs in time, and what the step keeps in memory, next to the size of the map
 // itself; what a press costs with its step recorded and without; and the history's whole size
 // after 200 presses on the same map, one after another over its regions.
+#include "shippedmaps.h"
 #include "app/form1.h"
 #include "paint/history.h"
 #include "paint/press.h"
@@ -21,23 +22,6 @@
 #include <vector>
 
 namespace {
-
-const QString AtlasFolder = QStringLiteral(ORBELIA_ATLAS_MAPS);
-
-// The shipped map with the most pixels.
-QString LargestMap()
-{
-    QString best;
-    qint64 bestPixels = -1;
-    for (const QString& file : QDir(AtlasFolder).entryList({QStringLiteral("*.bmp")}, QDir::Files)) {
-        const QSize size = QImageReader(AtlasFolder + QLatin1Char('/') + file).size();
-        if (qint64(size.width()) * size.height() > bestPixels) {
-            bestPixels = qint64(size.width()) * size.height();
-            best = file.chopped(4);
-        }
-    }
-    return best;
-}
 
 struct Region {
     int record = 0;

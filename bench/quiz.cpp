@@ -2,6 +2,7 @@
 // opened to the questions (its areas numbered, the neighbours found, the facts' questions with
 // one answer, the names offered beside each region); and what answering a question with a press
 // costs next to a plain press that paints a region.
+#include "shippedmaps.h"
 #include "app/form1.h"
 #include "paint/records.h"
 #include "quiz/questions.h"
@@ -22,22 +23,6 @@
 #include <random>
 
 namespace {
-
-const QString AtlasFolder = QStringLiteral(ORBELIA_ATLAS_MAPS);
-
-QString LargestMap()
-{
-    QString best;
-    qint64 bestPixels = -1;
-    for (const QString& file : QDir(AtlasFolder).entryList({QStringLiteral("*.bmp")}, QDir::Files)) {
-        const QSize size = QImageReader(AtlasFolder + QLatin1Char('/') + file).size();
-        if (qint64(size.width()) * size.height() > bestPixels) {
-            bestPixels = qint64(size.width()) * size.height();
-            best = file.chopped(4);
-        }
-    }
-    return best;
-}
 
 std::unique_ptr<TForm1> OpenLargest()
 {
