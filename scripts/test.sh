@@ -6,6 +6,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" --test
 export QT_QPA_PLATFORM=offscreen
 
+# The suite runs with a fresh, empty home and must leave it so: every test process makes a home
+# of its own, so nothing is read from or written to the user's files.
+home=$(mktemp -d "${TMPDIR:-/tmp}/orbelia-test-home.XXXXXX")
+trap 'rm -rf "$home"' EXIT
+export HOME=$home
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
+
 "$root/scripts/configure.sh" test build
 cmake --build "$root/build" -j"$(nproc)"
 (cd "$root/build" && ctest --output-on-failure --no-tests=error -j"$(nproc)")
@@ -17,3 +24,11 @@ export ASAN_OPTIONS=detect_leaks=0
 
 # The parsers of outside input under libFuzzer, in a clang build of their own.
 "$root/scripts/fuzz.sh"
+
+left=$(cd "$home" && find . -mindepth 1 | head -n 20)
+if [ -n "$left" ]; then
+  echo "The suite wrote into the home it was given ($home):" >&2
+  echo "$left" >&2
+  exit 1
+fi
+echo "The home the suite was given is still empty."

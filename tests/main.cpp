@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QLocale>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
 #include "platform/regional.h"
+#include "support/temporaryhome.h"
 
 namespace {
 QtMessageHandler standardHandler = nullptr;
@@ -30,11 +29,11 @@ int main(int argc, char** argv)
     // Widgets need a platform; the offscreen one needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt wants a private runtime folder; CI machines often have none.
-    QTemporaryDir runtimeDir;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtimeDir.isValid()) {
-        QFile::setPermissions(runtimeDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    // Every test process gets a home of its own (ctest runs each test as one process).
+    const TemporaryHome home;
+    if (!home.isValid()) {
+        std::fprintf(stderr, "no temporary home can be made\n");
+        return 1;
     }
     standardHandler = qInstallMessageHandler(QuietMessages);
     QApplication app(argc, argv);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -23,6 +24,7 @@ class QMenuBar;
 class QMenu;
 class QWheelEvent;
 class AreaNames;
+class AsideMode;
 class MapImage;
 class MapView;
 class PaintHistory;
@@ -130,13 +132,22 @@ public:
     QAction* N4 = nullptr;
     QAction* Uloitobrzek1 = nullptr;
 
+    // Modes that set the user's work aside (src/app/asidemode.h): one runs at a time. While one
+    // runs, every command that would change, save or show the user's work does nothing:
+    // WorkSetAside() is the one guard each of them asks, whatever the mode.
+    bool WorkSetAside() const;
+    AsideMode* Mode() const { return m_mode.get(); }
+    // Ends the running mode (its work put back first), then starts the one `make` makes. A
+    // failure to make it leaves no mode running.
+    void StartMode(const std::function<std::unique_ptr<AsideMode>()>& make);
+    void EndMode();
+
     // The quiz (src/quiz): the menu "Kvíz", made when the first map opens, last on the menu bar.
-    // Its items' tags are the kinds of quiz. While a quiz runs the user's work is set aside and every command
-    // that would change, save or show it is out of reach: QuizRunning() is what they consult.
+    // Its items' tags are the kinds of quiz.
     void Kvz1Click(QAction* sender);
     void Ukonitkvz1Click(QAction* sender);
     bool QuizRunning() const;
-    QuizSession* Quiz() const { return m_quiz.get(); }
+    QuizSession* Quiz() const;
     void UpdateQuizItems();        // enables the items the open map has questions for
     std::mt19937 QuizRandom;       // the order of the questions; seeded from the clock
     QMenu* Kvz1 = nullptr;
@@ -218,8 +229,7 @@ private:
     void CreateUndoAndPictureItems();
     void ShowQuizMenu();
     void CreateQuizMenu();
-    void EndQuiz();
-    void QuizPress(int x, int y);
+    void UpdateModeItems();
     void UpdateUndoItems();
     void LoadStartPicture();
     void BuildMapList();
@@ -236,7 +246,7 @@ private:
     std::unique_ptr<AreaNames> m_areaNames;
     std::unique_ptr<PaintHistory> m_history;
     bool m_allRegions = false; // "Všechna území", for the next quiz too
-    std::unique_ptr<QuizSession> m_quiz; // last: a quiz running at the end puts the map back first
+    std::unique_ptr<AsideMode> m_mode; // last: a mode running at the end puts the map back first
 };
 
 // The program's icon, as the desktop shows it, in the sizes drawn for it.

@@ -57,8 +57,8 @@ void TForm1::Mapy1Click(QAction* sender)
 {
     if (!sender || sender->data().toInt() <= 0)
         return;
-    // A quiz running puts the user's map back before another is opened.
-    EndQuiz();
+    // A quiz or another mode running puts the user's map back before another is opened.
+    EndMode();
     const QString previous = MapBase;
     const QString mapBase = m_programFolder + NameFromMenuCaption(sender->text());
 
@@ -127,7 +127,7 @@ void TForm1::ZavriOkna()
 
 void TForm1::Reset1Click(QAction*)
 {
-    if (Image1Tag() != 1)
+    if (Image1Tag() != 1 || WorkSetAside())
         return;
     const PaintingStep step = MapPaintingStep(*this, PaintingStep::Kind::WholePicture);
     m_image1->setBitmap(Bitmap::load(MapBase + QStringLiteral(".bmp")));

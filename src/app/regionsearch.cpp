@@ -112,7 +112,7 @@ bool RegionSearch::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::NajdiOblast()
 {
-    if (Image1Tag() != 1 || QuizRunning())
+    if (Image1Tag() != 1 || WorkSetAside())
         return;
     std::vector<RegionSearch::Entry> entries;
     for (QAction* item : SttyRegiony1->actions())

@@ -48,8 +48,8 @@ void TForm1::CreateUndoAndPictureItems()
 void TForm1::UpdateUndoItems()
 {
     // During a quiz the history waits untouched with the user's map.
-    Zpt1->setEnabled(m_history->canUndo() && !QuizRunning());
-    Znovu1->setEnabled(m_history->canRedo() && !QuizRunning());
+    Zpt1->setEnabled(m_history->canUndo() && !WorkSetAside());
+    Znovu1->setEnabled(m_history->canRedo() && !WorkSetAside());
 }
 
 PaintHistory& TForm1::History()

@@ -1,5 +1,6 @@
 // A press on the map image: paints or clears the clicked region with its parts, and opens its
 // fact card for the right button.
+#include "app/asidemode.h"
 #include "app/form1.h"
 #include "paint/mapstep.h"
 #include "paint/press.h"
@@ -13,9 +14,10 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
         return;
     if (Image1Tag() <= 0)
         return;
-    // During a quiz a press answers, whatever the button; it paints nothing and opens no card.
-    if (QuizRunning()) {
-        QuizPress(x, y);
+    // While a quiz (or another mode) runs a press is its own, whatever the button; it paints
+    // nothing and opens no card.
+    if (WorkSetAside()) {
+        Mode()->press(x, y);
         return;
     }
     const PaintingStep step = MapPaintingStep(*this);

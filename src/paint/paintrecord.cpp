@@ -20,7 +20,9 @@ void TForm1::Obarvit(int X, int Y)
 
 void TForm1::SttyRegiony1Click(QAction* sender)
 {
-    if (!sender || sender->data().toInt() <= 0)
+    // A region item can still be reached while the menu is out of reach (the search field queues
+    // it): while the user's work is set aside it would paint the wrong map and tell an answer.
+    if (!sender || sender->data().toInt() <= 0 || WorkSetAside())
         return;
     const PaintingStep step = MapPaintingStep(*this);
     std::string name = ToCp1250(NameFromMenuCaption(sender->text()));

@@ -6,6 +6,9 @@
 
 void TForm1::Zelen1Click(QAction* sender)
 {
+    // The colour comes back with the user's work; it is not chosen meanwhile.
+    if (WorkSetAside())
+        return;
     for (QAction* item : PaletteItems())
         item->setChecked(false);
     if (sender)

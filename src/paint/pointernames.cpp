@@ -24,7 +24,7 @@ void TForm1::NameMapAreas(bool newBitmap)
 QString TForm1::NameUnderPointer(int x, int y) const
 {
     // During a quiz the name would give the answer.
-    if (Image1Tag() <= 0 || QuizRunning())
+    if (Image1Tag() <= 0 || WorkSetAside())
         return {};
     // The same bitmap pixel a press at this point starts from.
     return m_areaNames->nameAt(BitmapCoordinate(x, ZoomX), BitmapCoordinate(y, ZoomY));

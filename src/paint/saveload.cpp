@@ -37,7 +37,7 @@ private:
 
 void TForm1::Save1Click(QAction*)
 {
-    if (Image1Tag() <= 0)
+    if (Image1Tag() <= 0 || WorkSetAside())
         return;
     const QString path = ColouringPath(MapBase);
     FormRecordCursor records(*this);
@@ -50,7 +50,7 @@ void TForm1::Save1Click(QAction*)
 
 void TForm1::Load1Click(QAction*)
 {
-    if (Image1Tag() <= 0)
+    if (Image1Tag() <= 0 || WorkSetAside())
         return;
     const QString path = ColouringPath(MapBase);
     if (!FileExists(path))

@@ -5,7 +5,7 @@
 
 void TForm1::Zpt1Click(QAction*)
 {
-    if (Image1Tag() <= 0 || QuizRunning())
+    if (Image1Tag() <= 0 || WorkSetAside())
         return;
     if (const PaintChange* step = History().undo(MapBitmap()))
         ObnovSoucty(step->colours());
@@ -13,7 +13,7 @@ void TForm1::Zpt1Click(QAction*)
 
 void TForm1::Znovu1Click(QAction*)
 {
-    if (Image1Tag() <= 0 || QuizRunning())
+    if (Image1Tag() <= 0 || WorkSetAside())
         return;
     if (const PaintChange* step = History().redo(MapBitmap()))
         ObnovSoucty(step->colours());

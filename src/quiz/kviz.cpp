@@ -67,7 +67,12 @@ void TForm1::CreateQuizMenu()
 
 bool TForm1::QuizRunning() const
 {
-    return m_quiz != nullptr;
+    return Quiz() != nullptr;
+}
+
+QuizSession* TForm1::Quiz() const
+{
+    return qobject_cast<QuizSession*>(m_mode.get());
 }
 
 void TForm1::UpdateQuizItems()
@@ -105,39 +110,28 @@ void TForm1::Kvz1Click(QAction* sender)
         UpdateQuizItems();
     if (!sender->isEnabled())
         return;
-    EndQuiz();
-    m_quiz = std::make_unique<QuizSession>(*this, kind, m_allRegions, QuizRandom);
-    connect(m_quiz.get(), &QuizSession::endRequested, this, [this] { RunGuarded([&] { EndQuiz(); }); });
-    for (QAction* a : {Najdinamap1, Poznejzem1, Poznejvlajku1, Otzkyzdaj1})
-        a->setEnabled(false);
-    Ukonitkvz1->setEnabled(true);
+    StartMode([this, kind]() -> std::unique_ptr<AsideMode> {
+        auto quiz = std::make_unique<QuizSession>(*this, kind, m_allRegions, QuizRandom);
+        connect(quiz.get(), &QuizSession::allRegionsChanged, this, [this](bool all) { m_allRegions = all; });
+        return quiz;
+    });
 }
 
 void TForm1::Ukonitkvz1Click(QAction*)
 {
-    EndQuiz();
+    if (QuizRunning())
+        EndMode();
 }
 
-void TForm1::EndQuiz()
+void TForm1::UpdateModeItems()
 {
-    if (!m_quiz)
+    if (!Kvz1)
         return;
-    // The quiz may be ending from one of its own controls: it is deleted once that has returned.
-    QuizSession* quiz = m_quiz.release();
-    m_allRegions = quiz->allRegions();
-    quiz->end();
-    quiz->deleteLater();
-    UpdateUndoItems();
-    Ukonitkvz1->setEnabled(false);
-    Najdinamap1->setEnabled(true);
-    Poznejzem1->setEnabled(true);
+    const bool running = QuizRunning();
+    Ukonitkvz1->setEnabled(running);
+    Najdinamap1->setEnabled(!running);
+    Poznejzem1->setEnabled(!running);
     // The flag and fact items are decided afresh when the menu next opens.
-    Poznejvlajku1->setEnabled(true);
-    Otzkyzdaj1->setEnabled(true);
-}
-
-void TForm1::QuizPress(int x, int y)
-{
-    if (m_quiz)
-        m_quiz->press(x, y);
+    Poznejvlajku1->setEnabled(!running);
+    Otzkyzdaj1->setEnabled(!running);
 }

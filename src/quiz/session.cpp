@@ -53,6 +53,7 @@ void QuizSession::open()
     m_window->onAllRegions = [self](bool all) {
         if (self && !self->m_ended) {
             self->m_all = all;
+            emit self->allRegionsChanged(all);
             self->startRound();
         }
     };

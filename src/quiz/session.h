@@ -2,11 +2,12 @@
 // One quiz from its start to its end: the user's work set aside, a round of questions asked on
 // a copy of the map as opened, answered by presses on the map and by the quiz window's buttons,
 // the result at the end. Ending it (destroying it) puts the user's work back.
+#include "app/asidemode.h"
 #include "quiz/best.h"
 #include "quiz/questions.h"
 #include "quiz/quizform.h"
 #include "quiz/quizmap.h"
-#include "quiz/setaside.h"
+#include "app/setaside.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -22,7 +23,7 @@
 class QShortcut;
 class TForm1;
 
-class QuizSession : public QObject {
+class QuizSession : public AsideMode {
     Q_OBJECT
 public:
     // Colours of the quiz on the map.
@@ -51,16 +52,17 @@ public:
     const std::vector<int>& misses() const { return m_misses; }
 
     // Puts the user's work back and closes the window; the quiz answers nothing after it.
-    void end();
+    void end() override;
     bool ended() const { return m_ended; }
 
     // A press on the map at widget coordinates (any button).
-    void press(int x, int y);
+    void press(int x, int y) override;
     void choose(int index);
     void skip();
 
 signals:
-    void endRequested();
+    // "Všechna území" changed in the quiz window: the next quiz starts with it too.
+    void allRegionsChanged(bool all);
 
 private:
     void open();

@@ -34,7 +34,8 @@ private:
 
 void TForm1::podleClick(QAction* sender)
 {
-    if (!sender)
+    // A ranking shows the facts, which would tell a quiz's answers.
+    if (!sender || WorkSetAside())
         return;
     const Measure* measure = MeasureForTag(sender->data().toInt());
     if (!measure)

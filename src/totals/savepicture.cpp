@@ -22,8 +22,8 @@
 
 void TForm1::Uloitobrzek1Click(QAction*)
 {
-    // During a quiz the map shown is the quiz's, not the user's.
-    if (Image1Tag() <= 0 || QuizRunning())
+    // While the user's work is set aside the map shown is not the user's.
+    if (Image1Tag() <= 0 || WorkSetAside())
         return;
     QFileDialog dialog(this, QStringLiteral("Uložit obrázek"));
     dialog.setObjectName(QStringLiteral("PictureDialog"));
@@ -53,7 +53,7 @@ void TForm1::Uloitobrzek1Click(QAction*)
 
 void TForm1::UlozObrazek(const QString& path)
 {
-    if (Image1Tag() <= 0)
+    if (Image1Tag() <= 0 || WorkSetAside())
         return;
     {
         CursorGuard hourglass;

@@ -11,6 +11,7 @@
 #include "platform/windows.h"
 #include "totals/totals.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -101,8 +102,8 @@ void TSDlg::PostRefresh()
 void TSDlg::Prepocitej()
 {
     TForm1* form = Form1();
-    // During a quiz the map shown is the quiz's: the figures wait for the user's map.
-    if (!form || form->Image1Tag() <= 0 || form->QuizRunning())
+    // While the user's work is set aside the map shown is not the user's.
+    if (!form || form->Image1Tag() <= 0 || form->WorkSetAside())
         return;
     const bool population = CaptionIsPopulation(windowTitle());
     FormRecordCursor records(*form);
@@ -111,13 +112,41 @@ void TSDlg::Prepocitej()
     setLabel1Text(TotalText(total, population, DecimalSeparator()));
 }
 
+void TSDlg::deliverDeferred()
+{
+    if (m_recomputeDeferred)
+        windows::PostMessage(this, windows::RecomputeMessage);
+    if (m_refreshDeferred)
+        PostRefresh();
+    m_recomputeDeferred = false;
+    m_refreshDeferred = false;
+}
+
+void DeliverDeferredTotals()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* total = qobject_cast<TSDlg*>(window))
+            total->deliverDeferred();
+}
+
 bool TSDlg::event(QEvent* event)
 {
-    if (event->type() == windows::RecomputeEventType()) {
+    // A request that arrives while the user's work is set aside waits for the user's map: the
+    // figure it asks for is of the map the user comes back to.
+    const bool recompute = event->type() == windows::RecomputeEventType();
+    const bool refresh = event->type() == RefreshEventType();
+    if (recompute || refresh) {
+        const TForm1* form = Form1();
+        if (form && form->WorkSetAside()) {
+            (recompute ? m_recomputeDeferred : m_refreshDeferred) = true;
+            return true;
+        }
+    }
+    if (recompute) {
         RunGuarded([this] { Reaguj(); });
         return true;
     }
-    if (event->type() == RefreshEventType()) {
+    if (refresh) {
         RunGuarded([this] { Prepocitej(); });
         return true;
     }

@@ -40,6 +40,10 @@ public:
     // painting in any colour.
     void PostRefresh();
 
+    // Delivers again the requests that arrived while the user's work was set aside (they were
+    // kept, not answered on a map that is not the user's).
+    void deliverDeferred();
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -49,4 +53,9 @@ private:
 
     TColor m_colour = 0;
     bool m_centred = false;
+    bool m_recomputeDeferred = false;
+    bool m_refreshDeferred = false;
 };
+
+// Every total window delivers what it kept while the user's work was set aside.
+void DeliverDeferredTotals();

@@ -26,6 +26,8 @@ void TForm1::Souetobyvatel1Click(QAction*)
 
 void TForm1::Soucty(std::string_view column)
 {
+    if (WorkSetAside())
+        return;
     CursorGuard hourglass;
     if (Image1Tag() <= 0)
         return;

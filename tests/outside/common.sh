@@ -11,6 +11,10 @@ trap 'rm -rf "$workdir"' EXIT
 # Qt wants a private runtime folder; the programs started here run on the offscreen platform.
 mkdir -m 700 "$workdir/runtime"
 export XDG_RUNTIME_DIR=$workdir/runtime
+# What the programs started here keep (Qt's settings, the font cache) stays in a home of their own.
+mkdir "$workdir/home"
+export HOME=$workdir/home XDG_CONFIG_HOME=$workdir/home/.config XDG_DATA_HOME=$workdir/home/.local/share \
+       XDG_CACHE_HOME=$workdir/home/.cache XDG_STATE_HOME=$workdir/home/.local/state
 export QT_QPA_PLATFORM=offscreen
 
 expect_file() { [ -f "$1" ] || fail "missing: $1"; }

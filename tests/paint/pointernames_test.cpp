@@ -4,6 +4,7 @@
 #include "platform/text.h"
 #include "platform/windows.h"
 
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QTest>
 #include <QTextDocument>
@@ -108,10 +109,14 @@ TEST(PointerName, ShowsOnlyOnceThePointerHasRested)
     PaintMap map;
     OpenShown(map, 4, Rows());
     NoTipShowing();
+    QElapsedTimer sinceMove;
+    sinceMove.start();
     MovePointer(*map.form, SeedOf(2));
     EXPECT_FALSE(QToolTip::isVisible()) << "not while the pointer moves";
     QTest::qWait(MapImage::RestMs / 2);
-    EXPECT_FALSE(QToolTip::isVisible()) << "not before half a second";
+    // A loaded machine may wake late; only a wait that really ended early says anything.
+    if (sinceMove.elapsed() < MapImage::RestMs)
+        EXPECT_FALSE(QToolTip::isVisible()) << "not before half a second";
     EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Praha"));
 

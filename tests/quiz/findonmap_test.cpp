@@ -125,8 +125,10 @@ TEST(FindOnMap, ARoundThroughRealPresses)
             map.press(map.grid.seed(otherCell.x(), otherCell.y()));
             EXPECT_TRUE(map.wholeCell(otherCell.x(), otherCell.y(), Red)) << "the wrong region shows red";
             EXPECT_EQ(quiz->questionIndex(), i) << "the question stays";
-            QTest::qWait(QuizSession::WrongShownMs + 200);
-            EXPECT_TRUE(map.wholeCell(otherCell.x(), otherCell.y(), otherBefore)) << "and comes back";
+            // Waited for, not slept: a loaded machine runs the flash's timer late, never early.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return map.wholeCell(otherCell.x(), otherCell.y(), otherBefore); },
+                                        QuizSession::WrongShownMs + 10000))
+                << "and comes back";
             map.press(map.grid.seed(cell.x(), cell.y()));
             EXPECT_TRUE(map.wholeCell(cell.x(), cell.y(), Green));
             ++expectedRight;
@@ -139,7 +141,9 @@ TEST(FindOnMap, ARoundThroughRealPresses)
             EXPECT_TRUE(map.wholeCell(cell.x(), cell.y(), Red)) << "the right region shown after three tries";
             EXPECT_EQ(quiz->questionIndex(), i);
             expectedMisses.push_back(answer);
-            QTest::qWait(QuizSession::WrongShownMs + 200);
+            // Once the last wrong region's flash is over, the right region still shows.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return map.wholeCell(otherCell.x(), otherCell.y(), otherBefore); },
+                                        QuizSession::WrongShownMs + 10000));
             EXPECT_TRUE(map.wholeCell(cell.x(), cell.y(), Red)) << "until the next question";
             // A press elsewhere does not go on; a press on the region shown does.
             map.press(map.grid.seed(otherCell.x(), otherCell.y()));
@@ -169,8 +173,8 @@ TEST(FindOnMap, ARoundThroughRealPresses)
     QTest::mouseClick(window->ListBox1->viewport(), Qt::LeftButton, {},
                       window->ListBox1->visualItemRect(window->ListBox1->item(0)).center());
     EXPECT_TRUE(map.wholeCell(missed.x(), missed.y(), Red));
-    QTest::qWait(QuizSession::MissShownMs + 200);
-    EXPECT_TRUE(map.wholeCell(missed.x(), missed.y(), colours::Silver));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return map.wholeCell(missed.x(), missed.y(), colours::Silver); },
+                                QuizSession::MissShownMs + 10000));
 
     window->Konec1->click();
     EXPECT_FALSE(form.QuizRunning());

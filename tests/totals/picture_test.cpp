@@ -6,6 +6,7 @@
 #include "paint/records.h"
 #include "platform/errors.h"
 #include "platform/regional.h"
+#include "support/filedialog.h"
 #include "support/filesizelimit.h"
 #include "totals/legend.h"
 #include "totals/picture.h"
@@ -296,8 +297,7 @@ protected:
                 if (name.isEmpty()) {
                     dialog->reject();
                 } else {
-                    dialog->selectFile(name);
-                    static_cast<QDialog*>(dialog)->accept(); // as the "Save" button does
+                    TypeFileName(dialog, name);
                 }
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 boxes << box->objectName();

@@ -1,4 +1,4 @@
-#include "quiz/setaside.h"
+#include "app/setaside.h"
 
 #include "app/form1.h"
 #include "app/mapimage.h"
