@@ -78,6 +78,8 @@ TForm1::TForm1(const QString& programFolder)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_image1 = new MapImage(this);
     m_image1->onMouseDown = [this](Qt::MouseButton b, int x, int y) { Image1MouseDown(b, x, y); };
+    // Painting counts both presses of a double click; a quiz asks one question per click.
+    m_image1->secondPressCounts = [this] { return !WorkSetAside(); };
     m_image1->toolTipAt = [this](QPoint p) { return NameUnderPointer(p.x(), p.y()); };
     // Find has a key and no menu item: the menus stay as they are.
     auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);

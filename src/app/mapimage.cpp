@@ -140,7 +140,11 @@ void MapImage::mousePressEvent(QMouseEvent* event)
 
 void MapImage::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The second press of a double click is a press of its own.
+    // The second press of a double click is a press of its own, where presses paint.
+    if (secondPressCounts && !secondPressCounts()) {
+        m_restTimer.stop();
+        return;
+    }
     mousePressEvent(event);
 }
 

@@ -33,8 +33,10 @@ public:
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
-    // Called for every press, the second press of a double click included.
+    // Called for every press, the second press of a double click included unless
+    // secondPressCounts says otherwise.
     std::function<void(Qt::MouseButton, int, int)> onMouseDown;
+    std::function<bool()> secondPressCounts;
 
     // The text to show where the pointer rests, by widget coordinates; empty for none. The
     // pointer resting RestMs on a point shows it (mouse tracking must be on for the widget to
