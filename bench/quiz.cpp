@@ -96,11 +96,24 @@ void PlainPress(benchmark::State& state)
     }
 }
 
+// Opening the menu "Kvíz" again and again on the same map: what it offers was worked out at the
+// first opening (not timed) and is only checked against the map's files after it.
+void OpenTheQuizMenu(benchmark::State& state)
+{
+    std::unique_ptr<TForm1> form = OpenLargest();
+    emit form->Kvz1->aboutToShow();
+    for (auto _ : state)
+        emit form->Kvz1->aboutToShow();
+    state.counters["flags"] = form->Poznejvlajku1->isEnabled();
+    state.counters["facts"] = form->Otzkyzdaj1->isEnabled();
+}
+
 BENCHMARK_CAPTURE(BuildARound, find_on_map, QuizKind::FindOnMap)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuildARound, recognise_region_with_neighbours, QuizKind::RecogniseRegion)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuildARound, facts, QuizKind::Facts)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnswerAQuestion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainPress)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OpenTheQuizMenu)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

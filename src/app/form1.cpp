@@ -12,6 +12,7 @@
 #include "platform/frame.h"
 #include "platform/jpeg.h"
 #include "platform/regional.h"
+#include "quiz/offer.h"
 #include "quiz/session.h"
 
 #include <QApplication>

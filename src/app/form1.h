@@ -28,6 +28,7 @@ class AsideMode;
 class MapImage;
 class MapView;
 class PaintHistory;
+class QuizOfferCache;
 class QuizSession;
 class TableCache;
 
@@ -246,6 +247,7 @@ private:
     std::unique_ptr<AreaNames> m_areaNames;
     std::unique_ptr<PaintHistory> m_history;
     bool m_allRegions = false; // "Všechna území", for the next quiz too
+    std::unique_ptr<QuizOfferCache> m_quizOffer; // what the open map's quiz offers, once worked out
     std::unique_ptr<AsideMode> m_mode; // last: a mode running at the end puts the map back first
 };
 

@@ -10,12 +10,12 @@ namespace {
 
 constexpr std::size_t MaxFieldLength = 255;
 
+} // namespace
+
 QString TablePath(const QString& mapBase)
 {
     return mapBase + QStringLiteral(".csv");
 }
-
-} // namespace
 
 int TableCursor::count()
 {

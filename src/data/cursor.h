@@ -6,6 +6,9 @@
 
 class TableCache;
 
+// The region table of the map `mapBase` (a path without extension).
+QString TablePath(const QString& mapBase);
+
 // The record cursor over one region table file: what the main window's CSV_ operations do, with
 // the parsed tables and the current record handed in, so that the cursor runs without a window.
 // The table is looked up afresh on every call; only `current` carries over between calls.

@@ -2,8 +2,11 @@
 // window hands a quiz what belongs to it (a press on the map).
 #include "app/form1.h"
 #include "app/mapimage.h"
+#include "card/content.h"
+#include "data/cursor.h"
 #include "paint/records.h"
 #include "platform/errors.h"
+#include "quiz/offer.h"
 #include "quiz/questions.h"
 #include "quiz/quizmap.h"
 #include "quiz/session.h"
@@ -81,23 +84,32 @@ void TForm1::UpdateQuizItems()
     Ukonitkvz1->setEnabled(running);
     Najdinamap1->setEnabled(!running);
     Poznejzem1->setEnabled(!running);
-    bool flags = false;
-    bool facts = false;
+    QuizOffer offer;
     if (Image1Tag() == 1 && !running) {
-        FormRecordCursor records(*this);
-        KeptCursor kept(records);
-        try {
-            const QuizMap map(Bitmap::load(MapBase + QStringLiteral(".bmp")), records);
-            const CardFamily family = CardFamilyOf(MapBase);
-            flags = RegionsWithFlag(map, ProgramFolder(), MapBase, family).size() >= FewestFlags;
-            facts = UniqueFactQuestions(map, records, family).size() >= FewestFactQuestions;
-        } catch (const OrbeliaError&) {
-            // A map or table gone since it was opened offers no questions; starting a quiz on it
-            // says why.
-        }
+        if (!m_quizOffer)
+            m_quizOffer = std::make_unique<QuizOfferCache>();
+        const QString bitmap = MapBase + QStringLiteral(".bmp");
+        offer = m_quizOffer->offerOf(MapBase, {bitmap, TablePath(MapBase)}, [&](QStringList& consulted) {
+            QuizOffer found;
+            FormRecordCursor records(*this);
+            KeptCursor kept(records);
+            try {
+                const QuizMap map(Bitmap::load(bitmap), records);
+                const CardFamily family = CardFamilyOf(MapBase);
+                for (const QuizRegion& r : map.regions())
+                    if (const QString flag = FlagPath(ProgramFolder(), MapBase, r.name, family); !flag.isEmpty())
+                        consulted << flag;
+                found.flags = RegionsWithFlag(map, ProgramFolder(), MapBase, family).size() >= FewestFlags;
+                found.facts = UniqueFactQuestions(map, records, family).size() >= FewestFactQuestions;
+            } catch (const OrbeliaError&) {
+                // A map or table gone since it was opened offers no questions; starting a quiz on
+                // it says why.
+            }
+            return found;
+        });
     }
-    Poznejvlajku1->setEnabled(flags);
-    Otzkyzdaj1->setEnabled(facts);
+    Poznejvlajku1->setEnabled(offer.flags);
+    Otzkyzdaj1->setEnabled(offer.facts);
 }
 
 void TForm1::Kvz1Click(QAction* sender)
