@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     Zooms, ShownPixels,
     ::testing::Values(ZoomCase{"zoom_0_5", '-', 5, {13, 11}}, ZoomCase{"zoom_1", '*', 1, {7, 5}},
                       ZoomCase{"zoom_1_3", '+', 3, {23, 17}}, ZoomCase{"zoom_1_5", '+', 5, {13, 11}},
-                      ZoomCase{"zoom_2_halves_to_even", '+', 10, {11, 9}}, ZoomCase{"zoom_2_5", '+', 15, {7, 5}},
+                      ZoomCase{"zoom_2", '+', 10, {11, 9}}, ZoomCase{"zoom_2_5", '+', 15, {7, 5}},
                       ZoomCase{"zoom_3", '+', 20, {9, 7}}, ZoomCase{"zoom_4", '+', 30, {5, 3}},
                       ZoomCase{"zoom_0_7_wide", '-', 3, {101, 3}},
                       ZoomCase{"zoom_3_scrolled", '+', 20, {0, 0}}),
