@@ -253,6 +253,7 @@ void TForm1::ResizeKeeping(QPointF mapFraction, std::optional<QPoint> atScreen)
     const int height = ToPixels(MapHeight * ZoomY);
     const int width = ToPixels(MapWidth * ZoomX);
     m_image1->setFixedSize(width, height);
+    m_image1->setZoom(ZoomX, ZoomY);
     if (m_view)
         m_view->updateGeometry(); // its size hint is the map's
     // The window that shows the whole map, measured the same way whether the map scrolls now or

@@ -1,5 +1,6 @@
 #include "app/mapimage.h"
 
+#include "paint/snap.h"
 #include "platform/errors.h"
 
 #include <QHelpEvent>
@@ -11,7 +12,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -49,37 +49,77 @@ void MapImage::setBitmap(Bitmap bitmap)
     update();
 }
 
-int MapSample(int target, int targetSize, int sourceSize)
+int ShownPixel(int widget, double zoom, int size)
 {
-    // floor((target + 0.5) * sourceSize / targetSize), in integers.
-    const std::int64_t index = (2 * std::int64_t(target) + 1) * sourceSize / (2 * std::int64_t(targetSize));
-    return int(std::clamp<std::int64_t>(index, 0, sourceSize - 1));
+    return std::clamp(BitmapCoordinate(widget, zoom), 0, std::max(size - 1, 0));
 }
 
-namespace {
-
-// The smallest and the largest target pixel that samples a source pixel from first to last.
-std::pair<int, int> TargetSpan(int first, int last, int targetSize, int sourceSize)
+std::pair<int, int> WidgetSpan(int first, int last, int widgetSize, double zoom, int size)
 {
-    const auto ceilDiv = [](std::int64_t a, std::int64_t b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); };
-    const std::int64_t t = targetSize;
-    const std::int64_t s = sourceSize;
-    // Target p samples source floor((2p + 1) s / 2t): from `first` on when (2p + 1) s >= 2 first t,
-    // up to `last` while (2p + 1) s < 2 (last + 1) t.
-    const std::int64_t from = ceilDiv(2 * first * t - s, 2 * s);
-    const std::int64_t to = ceilDiv(2 * (last + std::int64_t(1)) * t - s, 2 * s) - 1;
-    return {int(std::clamp<std::int64_t>(from, 0, t)), int(std::clamp<std::int64_t>(to, -1, t - 1))};
+    // ShownPixel never falls along a side, so each end is found by bisection over the widget
+    // pixels, with the very conversion the widget paints by: no second arithmetic to drift from it.
+    const auto firstShowing = [&](int bitmapPixel) {
+        int low = 0;
+        int high = widgetSize;
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (ShownPixel(mid, zoom, size) >= bitmapPixel)
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return low;
+    };
+    const int from = firstShowing(first);
+    const int to = last >= size - 1 ? widgetSize - 1 : firstShowing(last + 1) - 1;
+    return {from, to};
 }
 
-} // namespace
+void MapImage::setZoom(double x, double y)
+{
+    if (x == m_zoomX && y == m_zoomY)
+        return;
+    m_zoomX = x;
+    m_zoomY = y;
+    update();
+}
+
+void MapImage::setTag(int tag)
+{
+    if ((tag > 0) != (m_tag > 0))
+        update(); // the picture goes from stretched to zoomed or back
+    m_tag = tag;
+}
+
+double MapImage::scaleX() const
+{
+    if (m_tag > 0 && m_zoomX > 0)
+        return m_zoomX;
+    return m_bitmap.width() > 0 ? double(width()) / m_bitmap.width() : 1.0;
+}
+
+double MapImage::scaleY() const
+{
+    if (m_tag > 0 && m_zoomY > 0)
+        return m_zoomY;
+    return m_bitmap.height() > 0 ? double(height()) / m_bitmap.height() : 1.0;
+}
+
+QPoint MapImage::shownPixel(QPoint widget) const
+{
+    return {ShownPixel(widget.x(), scaleX(), m_bitmap.width()), ShownPixel(widget.y(), scaleY(), m_bitmap.height())};
+}
 
 QRect MapImage::widgetRect(const QRect& area) const
 {
-    if (area.isEmpty() || m_bitmap.isNull() || width() <= 0 || height() <= 0)
+    const QRect inside = area.intersected(QRect(0, 0, m_bitmap.width(), m_bitmap.height()));
+    if (inside.isEmpty() || width() <= 0 || height() <= 0)
         return {};
-    const auto [left, right] = TargetSpan(area.left(), area.right(), width(), m_bitmap.width());
-    const auto [top, bottom] = TargetSpan(area.top(), area.bottom(), height(), m_bitmap.height());
-    return QRect(QPoint(left, top), QPoint(right, bottom)).intersected(rect());
+    const auto [left, right] = WidgetSpan(inside.left(), inside.right(), width(), scaleX(), m_bitmap.width());
+    const auto [top, bottom] = WidgetSpan(inside.top(), inside.bottom(), height(), scaleY(), m_bitmap.height());
+    if (left > right || top > bottom)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 void MapImage::showChanges()
@@ -95,11 +135,13 @@ QImage MapImage::scaledPart(const QRect& part) const
     const int bw = m_bitmap.width();
     const int bh = m_bitmap.height();
     QImage scaled(part.size(), QImage::Format_RGB32);
+    const double sx = scaleX();
+    const double sy = scaleY();
     std::vector<int> columns(static_cast<std::size_t>(part.width()));
     for (int i = 0; i < part.width(); ++i)
-        columns[static_cast<std::size_t>(i)] = MapSample(part.left() + i, width(), bw);
+        columns[static_cast<std::size_t>(i)] = ShownPixel(part.left() + i, sx, bw);
     for (int j = 0; j < part.height(); ++j) {
-        const QRgb* from = m_bitmap.row(MapSample(part.top() + j, height(), bh));
+        const QRgb* from = m_bitmap.row(ShownPixel(part.top() + j, sy, bh));
         auto* to = reinterpret_cast<QRgb*>(scaled.scanLine(j));
         for (int i = 0; i < part.width(); ++i)
             to[i] = from[columns[static_cast<std::size_t>(i)]];
@@ -114,10 +156,12 @@ void MapImage::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), palette().window());
         return;
     }
-    // Only the exposed part is drawn. Every widget pixel shows the bitmap pixel its centre falls
-    // on, computed here rather than by the painter's scaling, whose arithmetic depends on the
-    // shape of the part it draws: a part drawn alone shows exactly what drawing the whole gives.
-    const bool unscaled = width() == m_bitmap.width() && height() == m_bitmap.height();
+    // Only the exposed part is drawn. Every widget pixel shows the bitmap pixel a press there
+    // converts to, computed here rather than by the painter's scaling, whose arithmetic is its
+    // own and depends on the shape of the part it draws: a part drawn alone shows exactly what
+    // drawing the whole gives.
+    const bool unscaled = scaleX() == 1.0 && scaleY() == 1.0 && width() <= m_bitmap.width()
+                          && height() <= m_bitmap.height();
     for (const QRect& part : event->region()) {
         const QRect inside = part.intersected(rect());
         if (inside.isEmpty())

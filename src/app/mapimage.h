@@ -6,10 +6,17 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
-// The source pixel that target pixel `target` of a picture stretched from `sourceSize` pixels over
-// `targetSize` shows: the one its centre falls on.
-int MapSample(int target, int targetSize, int sourceSize);
+// The bitmap pixel that widget pixel `widget` shows along one side of a bitmap `size` pixels long
+// shown at `zoom`: the one a press there converts to (BitmapCoordinate), so that what the user
+// presses is what the user sees. Past the bitmap's end (the last widget pixels convert to `size`
+// at zooms above 2) it is the last pixel.
+int ShownPixel(int widget, double zoom, int size);
+
+// The widget pixels, first to last, that show bitmap pixels `first` to `last` along one side
+// `widgetSize` pixels long; first > last when none does.
+std::pair<int, int> WidgetSpan(int first, int last, int widgetSize, double zoom, int size);
 
 // Image1: shows a Bitmap stretched over the whole widget without smoothing, and reports mouse
 // presses in widget coordinates. Its tag is the map-open flag.
@@ -23,15 +30,21 @@ public:
     Bitmap& bitmap();
     const Bitmap& bitmap() const { return m_bitmap; }
     void setBitmap(Bitmap bitmap);
-    // The widget rectangle that shows the bitmap rectangle `area` at the widget's size, rounded
-    // outward: every widget pixel whose sample falls in `area`.
+    // The zoom a press divides by. While a map is open (tag above 0) every widget pixel shows
+    // the bitmap pixel a press there converts to; before, the start picture stretches over the
+    // whole widget.
+    void setZoom(double x, double y);
+    // The bitmap pixel that widget pixel `widget` shows.
+    QPoint shownPixel(QPoint widget) const;
+    // The widget rectangle that shows the bitmap rectangle `area`: every widget pixel that shows
+    // one of its pixels, and no other.
     QRect widgetRect(const QRect& area) const;
     // Repaints what the bitmap changed since it was last shown.
     void showChanges();
-    // The widget pixels of `part` as they show the bitmap stretched over the whole widget.
+    // The widget pixels of `part` as the widget shows them.
     QImage scaledPart(const QRect& part) const;
     int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
+    void setTag(int tag);
 
     // Called for every press, the second press of a double click included unless
     // secondPressCounts says otherwise.
@@ -56,9 +69,14 @@ protected:
 private:
     // Shows, changes or hides the tip for a widget point; false when there is no text there.
     bool showToolTip(QPoint at, QPoint global);
+    // The zoom each side shows the bitmap at: the press's while a map is open, else the stretch.
+    double scaleX() const;
+    double scaleY() const;
 
     Bitmap m_bitmap;
     int m_tag = 0;
+    double m_zoomX = 1.0;
+    double m_zoomY = 1.0;
     QBasicTimer m_restTimer;
     QPoint m_restAt;
     bool m_tipShown = false; // the tip on screen, if any, is ours

@@ -29,15 +29,6 @@ ScrolledWindow ScrolledWindowFor(QSize map, int menuBar, QSize largest, QSize ba
             vertical};
 }
 
-QPoint MoveInside(const QRect& outer, const QRect& area)
-{
-    const auto inside = [](int at, int size, int low, int span) {
-        return std::max(low, std::min(at, low + span - size));
-    };
-    return {inside(outer.x(), outer.width(), area.x(), area.width()),
-            inside(outer.y(), outer.height(), area.y(), area.height())};
-}
-
 MapView::MapView(QWidget* parent) : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("ScrollBox1"));

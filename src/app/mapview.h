@@ -3,6 +3,8 @@
 // zoom. While the window for it fits the screen's available area, Image1 is the main window's
 // client area and this view is not used; when it does not, the window takes the largest size
 // that fits and this view scrolls Image1 inside it.
+#include "platform/placement.h" // MoveInside
+
 #include <QPoint>
 #include <QRect>
 #include <QScrollArea>
@@ -23,10 +25,6 @@ struct ScrolledWindow {
     bool verticalBar = false;
 };
 ScrolledWindow ScrolledWindowFor(QSize map, int menuBar, QSize largest, QSize bars);
-
-// Where a window whose outer rectangle is `outer` goes so that it lies inside `area`: unchanged
-// when it does; a window larger than the area keeps its top-left corner in it.
-QPoint MoveInside(const QRect& outer, const QRect& area);
 
 // The scrolling view around Image1 ("ScrollBox1"). The wheel scrolls vertically and, with Shift,
 // horizontally; with Ctrl it passes the wheel on to the main window, which zooms.

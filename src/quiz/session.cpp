@@ -5,6 +5,7 @@
 #include "app/mapimage.h"
 #include "paint/records.h"
 #include "paint/snap.h"
+#include "platform/placement.h"
 #include "platform/text.h"
 #include "quiz/quizform.h"
 
@@ -83,8 +84,12 @@ void QuizSession::open()
             m_window->showTime(QuizTime(m_clock.elapsed()));
     });
     startRound();
-    const QRect frame = form.frameGeometry();
-    m_window->move(frame.right() + 8, frame.top());
+    // Beside the main window where the screen has room, else over a corner of the map: never
+    // off the screen, where the quiz could be neither played nor ended.
+    m_window->adjustSize();
+    const QRect visible = form.VisibleMap();
+    const QRect map(form.Image1()->mapToGlobal(visible.topLeft()), visible.size());
+    m_window->move(PlaceBeside(OuterGeometry(form), map, OuterGeometry(*m_window).size(), form.ScreenArea()));
     m_window->show();
 }
 

@@ -49,27 +49,40 @@ QImage Shown(TForm1& form)
 QImage WholeRepaint(TForm1& form) { return form.Image1()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // The widget rectangle of a changed bitmap rectangle holds exactly the widget pixels that show
-// one of its pixels, at sizes that enlarge, shrink and keep the bitmap.
+// one of its pixels: for the start picture stretched over the widget at sizes that enlarge,
+// shrink and keep it, and for a map at zooms whose last widget pixels convert past its end.
 TEST(RepaintArea, HoldsExactlyTheWidgetPixelsThatShowTheChange)
 {
-    const std::pair<QSize, QSize> sizes[] = {
-        {{57, 12}, {57, 12}}, {{57, 12}, {63, 13}}, {{57, 12}, {86, 18}}, {{57, 12}, {143, 30}},
-        {{57, 12}, {29, 6}}, {{57, 12}, {6, 1}}, {{7, 3}, {100, 61}},
+    struct Case {
+        QSize bitmap, widget;
+        double zoom; // 0: the start picture, stretched
     };
-    for (const auto& [bitmapSize, widgetSize] : sizes) {
+    const Case cases[] = {
+        {{57, 12}, {57, 12}, 0}, {{57, 12}, {63, 13}, 0}, {{57, 12}, {86, 18}, 0}, {{57, 12}, {143, 30}, 0},
+        {{57, 12}, {29, 6}, 0},  {{57, 12}, {6, 1}, 0},   {{7, 3}, {100, 61}, 0},  {{57, 12}, {57, 12}, 1},
+        {{57, 13}, {29, 6}, 0.5}, {{57, 13}, {86, 20}, 1.5}, {{57, 13}, {142, 32}, 2.5}, {{57, 13}, {171, 39}, 3},
+        {{7, 3}, {28, 12}, 4},
+    };
+    for (const auto& [bitmapSize, widgetSize, zoom] : cases) {
         MapImage image;
         image.setBitmap(Bitmap(bitmapSize.width(), bitmapSize.height()));
         image.setFixedSize(widgetSize);
+        if (zoom > 0) {
+            image.setZoom(zoom, zoom);
+            image.setTag(1);
+        }
+        const double zx = zoom > 0 ? zoom : double(widgetSize.width()) / bitmapSize.width();
+        const double zy = zoom > 0 ? zoom : double(widgetSize.height()) / bitmapSize.height();
         for (const QRect area : {QRect(0, 0, 1, 1), QRect(3, 2, 4, 5), QRect(bitmapSize.width() - 2, 1, 2, 1),
+                                 QRect(bitmapSize.width() - 1, bitmapSize.height() - 1, 1, 1),
                                  QRect(QPoint(0, 0), bitmapSize)}) {
             const QRect widget = image.widgetRect(area.intersected(QRect(QPoint(0, 0), bitmapSize)));
             for (int x = 0; x < widgetSize.width(); ++x)
                 for (int y = 0; y < widgetSize.height(); ++y) {
-                    const QPoint shown(MapSample(x, widgetSize.width(), bitmapSize.width()),
-                                       MapSample(y, widgetSize.height(), bitmapSize.height()));
+                    const QPoint shown(ShownPixel(x, zx, bitmapSize.width()), ShownPixel(y, zy, bitmapSize.height()));
                     EXPECT_EQ(widget.contains(x, y), area.contains(shown))
                         << bitmapSize.width() << "x" << bitmapSize.height() << " on " << widgetSize.width() << "x"
-                        << widgetSize.height() << " at " << x << "," << y;
+                        << widgetSize.height() << " zoom " << zoom << " at " << x << "," << y;
                 }
         }
     }
@@ -139,6 +152,7 @@ TEST_P(Repaint, TheScreenShowsWhatAWholeRepaintGives)
 INSTANTIATE_TEST_SUITE_P(Zooms, Repaint,
                          ::testing::Values(ZoomCase{"zoom_1", '*', 1}, ZoomCase{"zoom_1_3", '+', 3},
                                            ZoomCase{"zoom_1_5", '+', 5}, ZoomCase{"zoom_2_5", '+', 15},
+                                           ZoomCase{"zoom_3", '+', 20}, ZoomCase{"zoom_4", '+', 30},
                                            ZoomCase{"zoom_0_5", '-', 5}),
                          [](const auto& info) { return std::string(info.param.what); });
 
