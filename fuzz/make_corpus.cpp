@@ -1,6 +1,8 @@
 // Writes the seed corpus of every fuzz target: small valid files of each kind, and a few that sit
 // on the edges the rules name. Usage: fuzz_make_corpus fuzz/corpus
 // The corpus is committed; run this again only to change the seeds.
+#include "keep/keptfile.h"
+#include "platform/bitmap.h"
 #include "platform/text.h"
 #include "support/jpegencode.h"
 
@@ -335,6 +337,21 @@ void ColouringSeeds()
     Write("colouring", "header-only.sav", Bytes("Klic;Barva\r\n"));
 }
 
+void KeptSeeds()
+{
+    Bitmap map(5, 2, colours::Silver);
+    map.setPixel(0, 1, colours::White);
+    Bitmap painted = map;
+    painted.setRun(0, 1, 3, 0x0000FF);
+    painted.setRun(1, 2, 4, 0x008000);
+    Write("kept", "painting.barveni", WriteKeptPainting(*KeptPaintingOf(map, painted)));
+    Write("kept", "nothing-painted.barveni", WriteKeptPainting(*KeptPaintingOf(map, map)));
+    Write("kept", "newer.barveni", Bytes("Orbelia: barvení z minula\nverze 2\nmapa 1 1\n"));
+    Write("kept", "runs-out-of-order.barveni",
+          Bytes("Orbelia: barvení z minula\nverze 1\nmapa 2 2 "s + std::string(64, 'A')
+                + "\núseky 2\n1 0 1 C0C0C0 0000FF\n0 0 2 C0C0C0 0000FF\nkonec\n"));
+}
+
 void PostalSeeds()
 {
     Write("postal", "cr.psc",
@@ -421,6 +438,7 @@ int main(int argc, char** argv)
     TableSeeds();
     ColouringSeeds();
     PostalSeeds();
+    KeptSeeds();
     RuleSeeds();
     NumberSeeds();
     CodePageSeeds();

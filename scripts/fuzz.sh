@@ -11,7 +11,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
-targets=(rules numbers bitmap jpeg table colouring postal codepages)
+targets=(rules numbers bitmap jpeg table colouring postal codepages kept)
 
 mode=short
 if [ "${1:-}" = "--long" ]; then

@@ -453,6 +453,10 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     QMainWindow::closeEvent(event);
     // Cards, lists and total windows never keep the program alive.
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        // The user's own map, put back by a mode still running, is what is kept.
+        EndMode();
+        RunGuarded([this] { KeepPainting(); });
         QCoreApplication::quit();
+    }
 }

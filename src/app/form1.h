@@ -16,7 +16,10 @@
 #include <string_view>
 #include <vector>
 
+class OrbeliaError;
 class QAction;
+class QLabel;
+class QTimer;
 class QIcon;
 class QCloseEvent;
 class QKeyEvent;
@@ -133,6 +136,15 @@ public:
     QAction* N4 = nullptr;
     QAction* Uloitobrzek1 = nullptr;
 
+    // The way back for painting left behind (src/keep): the painting of the map being left (or
+    // open when the program ends) is kept in the user's data folder when it differs from what
+    // the map would show anyway; opened again, the map opens unpainted and "Zpět" brings the
+    // kept painting back. A short note in the map window says so, and goes away by itself.
+    void KeepPainting();
+    void OfferKeptPainting();
+    void ShowNote(const QString& text);
+    static constexpr int NoteShownMs = 6000;
+
     // Modes that set the user's work aside (src/app/asidemode.h): one runs at a time. While one
     // runs, every command that would change, save or show the user's work does nothing:
     // WorkSetAside() is the one guard each of them asks, whatever the mode.
@@ -231,6 +243,7 @@ private:
     void ShowQuizMenu();
     void CreateQuizMenu();
     void UpdateModeItems();
+    void SayKeepingFailed(const OrbeliaError& failure);
     void UpdateUndoItems();
     void LoadStartPicture();
     void BuildMapList();
@@ -247,6 +260,9 @@ private:
     std::unique_ptr<AreaNames> m_areaNames;
     std::unique_ptr<PaintHistory> m_history;
     bool m_allRegions = false; // "Všechna území", for the next quiz too
+    QLabel* m_note = nullptr;      // the short note over the map
+    QTimer* m_noteTimer = nullptr;
+    bool m_keepingFailedSaid = false; // a data folder that cannot be written is said once a run
     std::unique_ptr<QuizOfferCache> m_quizOffer; // what the open map's quiz offers, once worked out
     std::unique_ptr<AsideMode> m_mode; // last: a mode running at the end puts the map back first
 };

@@ -65,6 +65,7 @@ void TForm1::Mapy1Click(QAction* sender)
     if (mapBase != previous) {
         // Read first: a bitmap that cannot be read leaves the open map as it was.
         Bitmap bitmap = Bitmap::load(mapBase + QStringLiteral(".bmp"));
+        KeepPainting(); // of the map being left
         MapBase = mapBase;
         MapHeight = bitmap.height();
         MapWidth = bitmap.width();
@@ -87,6 +88,8 @@ void TForm1::Mapy1Click(QAction* sender)
     ApplyFamilyMenus(MapCodeOf(NameFromMenuCaption(sender->text())));
     ShowQuizMenu();
     ZavriOkna();
+    if (mapBase != previous)
+        OfferKeptPainting();
 }
 
 void TForm1::ApplyFamilyMenus(const QString& mapCode)

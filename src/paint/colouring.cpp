@@ -7,6 +7,11 @@
 
 #include <string_view>
 
+QString ColouringPath(const QString& mapBase)
+{
+    return mapBase + QStringLiteral(".sav");
+}
+
 namespace {
 constexpr std::string_view Header = "Klic;Barva";
 constexpr std::string_view LineEnd = "\r\n";

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/colour.h"
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -9,6 +11,10 @@ class RecordCursor;
 
 // A colouring file: the header "Klic;Barva", then one line per saved record, "record;colour",
 // both decimal, every line ending with CR LF.
+// The colouring file of the map `mapBase` (a path without extension): what "Save" writes and
+// "Load" reads.
+QString ColouringPath(const QString& mapBase);
+
 struct SavedColour {
     int record = 0;
     TColor colour = 0;

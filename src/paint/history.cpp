@@ -237,7 +237,17 @@ void PaintHistory::record(PaintChange change)
     m_redo.clear();
     m_bytes += change.bytes();
     m_undo.push_back(std::move(change));
+    ++m_recorded;
     dropOldestOverLimit();
+    notify();
+}
+
+void PaintHistory::recordOldest(PaintChange change)
+{
+    if (change.empty() || m_bytes + change.bytes() > m_byteLimit)
+        return;
+    m_bytes += change.bytes();
+    m_undo.push_front(std::move(change));
     notify();
 }
 
@@ -269,6 +279,7 @@ void PaintHistory::clear()
     m_undo.clear();
     m_redo.clear();
     m_bytes = 0;
+    m_recorded = 0;
     if (had)
         notify();
 }

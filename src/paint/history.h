@@ -94,6 +94,13 @@ public:
     // Drops every step: also when the picture was replaced in a way no change describes, after
     // which nothing before it could be undone correctly.
     void clear();
+    // A step placed before every other: undoing the whole history ends by undoing it. It brings
+    // back what lay on the map before the history began (a painting kept from an earlier visit),
+    // so it is kept only where the history's memory allows.
+    void recordOldest(PaintChange change);
+    // How many steps were recorded (by record) since the history began or was cleared: whether
+    // the user changed anything, undo and redo aside.
+    std::size_t recorded() const { return m_recorded; }
 
     std::size_t undoSteps() const { return m_undo.size(); }
     std::size_t redoSteps() const { return m_redo.size(); }
@@ -115,6 +122,7 @@ private:
     std::deque<PaintChange> m_undo; // oldest first
     std::vector<PaintChange> m_redo; // the next step to redo last
     std::size_t m_bytes = 0;
+    std::size_t m_recorded = 0;
     bool m_stepOpen = false;
 };
 

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString ColouringPath(const QString& mapBase)
-{
-    return mapBase + QStringLiteral(".sav");
-}
-
 // A load paints with each line's colour for a moment; the current colour and the cursor are
 // set back however the load ends.
 class LoadState {
