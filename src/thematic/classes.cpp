@@ -188,9 +188,10 @@ std::vector<double> EqualIntervals(const std::vector<double>& sorted, std::size_
     std::vector<double> bounds;
     for (std::size_t i = 1; i < classes; ++i) {
         const double share = static_cast<double>(i);
-        // Values at both ends of the doubles overflow the range: a weighted mean stays finite.
-        const double step = std::isfinite(range) ? lo + range * share / k
-                                                 : lo * ((k - share) / k) + hi * (share / k);
+        // Near the ends of the doubles the range, or its multiple, overflows: a weighted mean of
+        // the ends stays finite.
+        const double scaled = range * share;
+        const double step = std::isfinite(scaled) ? lo + scaled / k : lo * ((k - share) / k) + hi * (share / k);
         // Steps closer than the doubles can tell apart fall together.
         if (bounds.empty() || step > bounds.back())
             bounds.push_back(step);

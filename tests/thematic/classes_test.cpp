@@ -226,6 +226,20 @@ TEST(ClassBreaks, ClassesAboveTheLimitCountAsTheLimit)
     EXPECT_EQ(ClassBreaks(Range(1, 40), std::numeric_limits<int>::max(), ClassMethod::NaturalBreaks), Range(1, 39));
 }
 
+TEST(EqualIntervals, StepsStayFiniteAtTheEndsOfTheDoubles)
+{
+    const double max = std::numeric_limits<double>::max();
+    for (const Bounds& values : {Bounds{0, 1e308}, Bounds{-max, max}, Bounds{-max, 0}}) {
+        const Bounds bounds = ClassBreaks(values, 7, ClassMethod::EqualIntervals);
+        ASSERT_EQ(bounds.size(), 6u) << values.front() << " " << values.back();
+        for (std::size_t i = 0; i < bounds.size(); ++i) {
+            EXPECT_TRUE(std::isfinite(bounds[i])) << i;
+            EXPECT_GT(bounds[i], i == 0 ? values.front() : bounds[i - 1]) << i;
+            EXPECT_LT(bounds[i], values.back()) << i;
+        }
+    }
+}
+
 TEST(ClassOf, CountsFromTheFirstClass)
 {
     const Bounds bounds = {1, 5};
