@@ -180,6 +180,69 @@ TEST(NaturalBreaks, MatchEveryPartitionTriedOnSmallLists)
     }
 }
 
+// The sum of squared deviations of the classes that `bounds` make of sorted values.
+long double SumOfClasses(const Bounds& sorted, const Bounds& bounds)
+{
+    long double sum = 0;
+    std::size_t from = 0;
+    for (std::size_t b = 0; b <= bounds.size(); ++b) {
+        std::size_t to = from;
+        while (to < sorted.size() && (b == bounds.size() || sorted[to] <= bounds[b]))
+            ++to;
+        if (to > from)
+            sum += SquaredDeviations(sorted, from, to);
+        from = to;
+    }
+    return sum;
+}
+
+// On lists too long to try every partition: the least sum by the plain dynamic programme over
+// every start of the last group, which the faster one must reach.
+TEST(NaturalBreaks, ReachTheLeastSumOnLongerLists)
+{
+    std::mt19937 random(99);
+    for (int round = 0; round < 60; ++round) {
+        const std::size_t n = 20 + random() % 180;
+        const int classes = 2 + static_cast<int>(random() % 6);
+        Bounds sorted;
+        for (std::size_t i = 0; i < n; ++i)
+            sorted.push_back(static_cast<double>(random() % (round % 2 ? 40 : 100000)) / 10);
+        std::sort(sorted.begin(), sorted.end());
+        Bounds ends; // one past the last of each run of equal values
+        for (std::size_t i = 1; i <= n; ++i)
+            if (i == n || sorted[i] != sorted[i - 1])
+                ends.push_back(static_cast<double>(i));
+        const std::size_t m = ends.size();
+        const std::size_t k = std::min<std::size_t>(classes, m);
+        const auto end = [&](std::size_t run) { return run == 0 ? 0 : static_cast<std::size_t>(ends[run - 1]); };
+        std::vector<long double> sums(n + 1, 0);
+        std::vector<long double> squares(n + 1, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            sums[i + 1] = sums[i] + sorted[i];
+            squares[i + 1] = squares[i] + static_cast<long double>(sorted[i]) * sorted[i];
+        }
+        const auto group = [&](std::size_t from, std::size_t to) {
+            const long double s = sums[end(to)] - sums[end(from)];
+            return squares[end(to)] - squares[end(from)] - s * s / static_cast<long double>(end(to) - end(from));
+        };
+        std::vector<long double> least(m + 1);
+        for (std::size_t i = 1; i <= m; ++i)
+            least[i] = group(0, i);
+        for (std::size_t c = 2; c <= k; ++c) {
+            std::vector<long double> next(m + 1, std::numeric_limits<long double>::infinity());
+            for (std::size_t i = c; i <= m; ++i)
+                for (std::size_t j = c - 1; j < i; ++j)
+                    next[i] = std::min(next[i], least[j] + group(j, i));
+            least = next;
+        }
+
+        const Bounds got = ClassBreaks(sorted, classes, ClassMethod::NaturalBreaks);
+        ASSERT_EQ(got.size(), k - 1) << "round " << round;
+        EXPECT_LE(SumOfClasses(sorted, got), least[m] + 1e-9L * SquaredDeviations(sorted, 0, n))
+            << "round " << round << ", " << n << " values, " << classes << " classes";
+    }
+}
+
 // What holds for every method on every list: bounds strictly ascending, each one of the values
 // (natural breaks, quantiles) or within the values' range (equal intervals), and no more classes
 // than distinct values for the two methods that class values rather than the range.
