@@ -7,10 +7,10 @@
 #include "oldfile.h"
 #include "data/rules.h"
 #include "data/table.h"
-#include "platform/regional.h"
 #include "rank/collect.h"
 #include "rank/measures.h"
 #include "rank/order.h"
+#include "timesreporter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -193,43 +192,21 @@ void BM_WholeWorldRankingCommand(benchmark::State& state)
 }
 BENCHMARK(BM_WholeWorldRankingCommand)->Unit(benchmark::kMillisecond);
 
-// Prints, after the usual table, how many times slower the literal reading is.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+// How many times slower the literal reading is.
+void PrintRatios(const TimesReporter& reporter)
+{
+    for (const char* tag : {"21", "23", "28", "29"}) {
+        const double* cached = reporter.time(std::string("BM_WorldRankingCached/") + tag);
+        const double* literal = reporter.time(std::string("BM_WorldRankingLiteral/") + tag + "/iterations:3");
+        if (cached && literal)
+            std::printf("tag %s: literal fresh read / cached cursor = %.0f x (%.2f ms against %.1f ms)\n", tag,
+                        *literal / *cached, *cached, *literal);
     }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const char* tag : {"21", "23", "28", "29"}) {
-            const auto cached = m_times.find(std::string("BM_WorldRankingCached/") + tag);
-            const auto literal = m_times.find(std::string("BM_WorldRankingLiteral/") + tag + "/iterations:3");
-            if (cached != m_times.end() && literal != m_times.end() && cached->second > 0)
-                std::printf("tag %s: literal fresh read / cached cursor = %.0f x (%.2f ms against %.1f ms)\n", tag,
-                            literal->second / cached->second, cached->second, literal->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetRegionalSettings(QLocale(QLocale::Czech, QLocale::Czechia));
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return RunAndCompare(argc, argv, PrintRatios);
 }

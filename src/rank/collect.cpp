@@ -169,10 +169,65 @@ std::optional<double> DerivedNumber(RankValue value, double first, double second
     return number;
 }
 
+const MeasureNumbers::Cell& MeasureNumbers::firstCell()
+{
+    if (!m_first)
+        m_first = read(m_measure.firstColumn);
+    return *m_first;
+}
+
+const MeasureNumbers::Cell& MeasureNumbers::secondCell()
+{
+    if (!m_second)
+        m_second = m_measure.secondColumn.empty() ? Cell{} : read(m_measure.secondColumn);
+    return *m_second;
+}
+
+MeasureNumbers::Cell MeasureNumbers::read(std::string_view column)
+{
+    if (!m_tellEmpty)
+        return Cell{m_records.realField(column), false};
+    const std::string text = m_records.textField(column);
+    const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+    return Cell{RealRule(text), blank};
+}
+
+bool PopulationGuarded(const QString& source)
+{
+    return MapNameContains(source, QStringLiteral("01"));
+}
+
+bool LeftOutByNumbers(const Measure& measure, bool populationGuard, MeasureNumbers& numbers)
+{
+    static const std::string population = "Obyvatel";
+    if (populationGuard) {
+        if (measure.firstColumn == population && !(numbers.first() > 0))
+            return true;
+        if (measure.secondColumn == population && !(numbers.second() > 0))
+            return true;
+    }
+    if (measure.zeroLeftOut == ZeroTest::FirstColumn && numbers.first() == 0)
+        return true;
+    if (measure.zeroLeftOut == ZeroTest::SecondColumn && numbers.second() == 0)
+        return true;
+    return false;
+}
+
+bool HasFixedArea(const Measure& measure, std::string_view name)
+{
+    return measure.value == RankValue::Density && name == SlezskaOstrava();
+}
+
+std::optional<double> MeasureNumber(const Measure& measure, MeasureNumbers& numbers, std::string_view name)
+{
+    const double first = numbers.first();
+    const double second = numbers.second();
+    return DerivedNumber(measure.value, first, second, HasFixedArea(measure, name));
+}
+
 RankingLists CollectRanking(RankingRecords& records, const Measure& measure, const QStringList& sources,
                             char decimalSeparator)
 {
-    static const std::string population = "Obyvatel";
     const bool textKind = measure.kind == RankKind::Phone || measure.kind == RankKind::Domain;
     RankingLists lists;
     NameSet listed;
@@ -187,42 +242,19 @@ RankingLists CollectRanking(RankingRecords& records, const Measure& measure, con
         const int count = records.useTable(source);
         if (count < 1)
             continue;
-        // A city's quarters without inhabitants are parks and industry: no population figure.
-        const bool populationGuard = MapNameContains(source, QStringLiteral("01"));
+        const bool populationGuard = PopulationGuarded(source);
         for (int record = 1; record <= count; ++record) {
             records.selectRecord(record);
             if (!measure.everyRecord && records.integerField("Patri") != 0)
                 continue;
 
-            // The phone and domain kinds read their field as text; its number is the same text
-            // read by the real rule.
+            MeasureNumbers numbers(records, measure);
             std::string text;
-            std::optional<double> first;
-            std::optional<double> second;
             if (textKind) {
                 text = records.textField(measure.firstColumn);
-                first = RealRule(text);
+                numbers.knowFirst(RealRule(text));
             }
-            const auto firstNumber = [&] {
-                if (!first)
-                    first = records.realField(measure.firstColumn);
-                return *first;
-            };
-            const auto secondNumber = [&] {
-                if (!second)
-                    second = measure.secondColumn.empty() ? 0.0 : records.realField(measure.secondColumn);
-                return *second;
-            };
-
-            if (populationGuard) {
-                if (measure.firstColumn == population && !(firstNumber() > 0))
-                    continue;
-                if (measure.secondColumn == population && !(secondNumber() > 0))
-                    continue;
-            }
-            if (measure.zeroLeftOut == ZeroTest::FirstColumn && firstNumber() == 0)
-                continue;
-            if (measure.zeroLeftOut == ZeroTest::SecondColumn && secondNumber() == 0)
+            if (LeftOutByNumbers(measure, populationGuard, numbers))
                 continue;
 
             std::string name = ShortenedName(Cut(records.textField("Nazev")));
@@ -242,15 +274,10 @@ RankingLists CollectRanking(RankingRecords& records, const Measure& measure, con
             case RankValue::Domain:
                 append(std::move(name), std::move(text));
                 break;
-            default: {
-                const bool ostrava = measure.value == RankValue::Density && name == SlezskaOstrava();
-                const double firstValue = firstNumber();
-                const double secondValue = measure.secondColumn.empty() ? 0.0 : secondNumber();
-                if (const std::optional<double> number =
-                        DerivedNumber(measure.value, firstValue, secondValue, ostrava))
+            default:
+                if (const std::optional<double> number = MeasureNumber(measure, numbers, name))
                     append(std::move(name), FloatToStr(*number, decimalSeparator));
                 break;
-            }
             }
         }
     }

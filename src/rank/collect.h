@@ -67,6 +67,56 @@ const std::vector<std::pair<std::string, std::string>>& NormandyDomains();
 // The quarter "Slezská Ostrava" is divided by a fixed area.
 std::optional<double> DerivedNumber(RankValue value, double first, double second, bool fixedOstravaArea);
 
+// The numbers of one record's first and second columns as a measure reads them, each field read
+// once and only when it is asked for: the exclusions stop reading as soon as they decide. Read
+// with `tellEmpty`, a cell is read as text and its number by the same real rule, so that an empty
+// cell (nothing or blanks) can be told from one that holds 0; otherwise no cell counts as empty.
+class MeasureNumbers {
+public:
+    MeasureNumbers(RankingRecords& records, const Measure& measure, bool tellEmpty = false)
+        : m_records(records), m_measure(measure), m_tellEmpty(tellEmpty)
+    {
+    }
+    // The phone and domain kinds read their field as text already: its number, by the real rule.
+    void knowFirst(double number) { m_first = Cell{number, false}; }
+    double first() { return firstCell().number; }
+    double second() { return secondCell().number; } // 0 where the measure has no second column
+    bool firstEmpty() { return firstCell().empty; }
+    bool secondEmpty() { return secondCell().empty; }
+
+private:
+    struct Cell {
+        double number = 0;
+        bool empty = false;
+    };
+    const Cell& firstCell();
+    const Cell& secondCell();
+    Cell read(std::string_view column);
+
+    RankingRecords& m_records;
+    const Measure& m_measure;
+    const bool m_tellEmpty;
+    std::optional<Cell> m_first;
+    std::optional<Cell> m_second;
+};
+
+// Whether the population guard of city maps holds for the records of a source: a city's quarters
+// without inhabitants are parks and industry, with no population figure.
+bool PopulationGuarded(const QString& source);
+
+// Whether a measure leaves a top-level record out by its numbers, in this order: the population
+// guard, then the zero values (a year 0 is no year, a telephone prefix 0 none, a budget of a
+// state without a GDP says nothing).
+bool LeftOutByNumbers(const Measure& measure, bool populationGuard, MeasureNumbers& numbers);
+
+// Whether the measure divides the record's population by the fixed area of its quarter rather
+// than by its "Rozloha" (the name as shortened).
+bool HasFixedArea(const Measure& measure, std::string_view name);
+
+// The number a numeric or year measure gives the record of that (shortened) name; nothing when
+// it is not a finite number.
+std::optional<double> MeasureNumber(const Measure& measure, MeasureNumbers& numbers, std::string_view name);
+
 // Walks every record of every source and collects the entries of the measure, with the
 // exclusions in their order: parts, the population guard of city maps, zero values, repeated
 // names (phone and domain only), the record "Normandy" of the domain ranking.

@@ -50,8 +50,10 @@ protected:
     }
     void open(const QString& map) { form->MapBase = folder.file(map); }
 
-    // The entries a measure collects, in the order met, with a comma as decimal separator.
-    Entries collect(int tag)
+    // What `read` makes of the records of a measure's sources, read as the command reads them,
+    // MapBase naming the open map again after.
+    template <class Result, class Read>
+    Result readSources(int tag, Read read)
     {
         const Measure* measure = MeasureForTag(tag);
         EXPECT_NE(measure, nullptr) << tag;
@@ -59,9 +61,18 @@ protected:
             return {};
         const QString openMap = form->MapBase;
         FormRecords records(*form);
-        const RankingLists lists =
-            CollectRanking(records, *measure, RankingSources(*measure, openMap, folder.path()), ',');
+        Result result = read(records, *measure, RankingSources(*measure, openMap, folder.path()));
         form->MapBase = openMap;
+        return result;
+    }
+
+    // The entries a measure collects, in the order met, with a comma as decimal separator.
+    Entries collect(int tag)
+    {
+        const RankingLists lists = readSources<RankingLists>(
+            tag, [](RankingRecords& records, const Measure& measure, const QStringList& sources) {
+                return CollectRanking(records, measure, sources, ',');
+            });
         Entries out;
         for (std::size_t k = 0; k < lists.size(); ++k)
             out.emplace_back(FromCp1250(lists.names[k]), FromCp1250(lists.values[k]));
