@@ -1,6 +1,7 @@
 #include "datacheck.h"
 
 #include "cp1250.h"
+#include "decided.h"
 #include "factcheck.h"
 #include "tablelines.h"
 #include "facts.h"
@@ -376,6 +377,9 @@ void checkPopulationTables(const QString& sources, const std::vector<MapReport>&
             problems << QString::fromStdString(e.what());
             continue;
         }
+        if (t.total > 0 && std::abs(sum - t.total) > 0.5)
+            problems << QString("%1: the rows of %2 add up to %3 inhabitants, its publisher's total is %4")
+                            .arg(map->map, t.table).arg(sum, 0, 'f', 0).arg(t.total, 0, 'f', 0);
         if (rows != map->populated || std::abs(sum - map->population) > 0.5)
             problems << QString("%1: %2 rows of %3 (%4 inhabitants) against %5 populated regions (%6 inhabitants): "
                                 "a row found no region or a region no row")
@@ -414,7 +418,12 @@ AtlasReport checkAtlas(const QString& path, const CheckOptions& options) {
     for (const auto& file : bitmaps) maps << file.left(file.size() - 4);
     checkFacts(path, maps, report.problems);
     checkPostalList(folder, report.problems);
-    if (!options.sources.isEmpty()) checkPopulationTables(options.sources, report.maps, report.problems);
+    if (!options.facts.isEmpty()) report.problems << decidedFactProblems(path, maps, options.facts);
+    if (!options.sources.isEmpty()) {
+        checkPopulationTables(options.sources, report.maps, report.problems);
+        checkVoivodeshipAreas(path, options.sources, report.problems);
+        report.postal = checkDistrictPostalRanges(path, options.sources, report.problems);
+    }
     return report;
 }
 

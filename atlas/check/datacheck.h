@@ -4,6 +4,8 @@
 // their code, the facts the default atlas promises filled for every region, a seed point on silver in an area of its own for every drawn
 // record, a record for every silver area, parents before their parts, every column name
 // landing on its own header cell, a well-formed postal-code list and flags for the states.
+#include "regionalcheck.h"
+
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -37,6 +39,7 @@ struct MapReport {
 struct AtlasReport {
     std::vector<MapReport> maps;
     QStringList problems;  // empty when every rule holds
+    PostalReport postal;   // what the districts' lists show of other districts (with the sources)
     bool ok() const { return problems.isEmpty(); }
 };
 
@@ -45,6 +48,9 @@ struct CheckOptions {
     // The regional source folder; when given, every row of each population table must have
     // found its region (the rows and their sum match the map's populated regions).
     QString sources;
+    // The curated fact tables; when given, the world maps are held to the decided years,
+    // languages and counted populations of staty.csv.
+    QString facts;
 };
 
 AtlasReport checkAtlas(const QString& folder, const CheckOptions& options = {});

@@ -35,8 +35,8 @@ QStringList familyNameProblems(const QString& map) {
 
 const std::vector<std::string>& requiredColumns(const QString& map) {
     static const std::map<QString, std::vector<std::string>> byCode = {
-        {"01", {"Nazev", "Obvod", "Rozloha", "PSC", "Pripojeni"}},
-        {"02", {"Nazev", "Okres", "Rozloha"}},
+        {"01", {"Nazev", "Obvod", "Rozloha", "Obyvatel", "PSC", "Pripojeni"}},
+        {"02", {"Nazev", "Okres", "Rozloha", "Obyvatel"}},
         {"03", {"Nazev", "Rozloha", "Obyvatel"}},
         {"04", {"Nazev", "Kraj", "Rozloha", "Obyvatel"}},
         {"05", {"Nazev", "Kraj", "Rozloha", "Obyvatel"}},
@@ -49,6 +49,8 @@ const std::vector<std::string>& requiredColumns(const QString& map) {
 
 const std::vector<PopulationTable>& populationTables() {
     static const std::vector<PopulationTable> tables = {
+        {"01", "cz/ostrava-obvody-population.csv", "population", 282450},
+        {"02", "cz/orp-moravia-population.csv", "population", 3629561},
         {"03", "cz/kraje-population.csv", "population_mean"},
         {"04", "cz/okresy-population.csv", "population_mean"},
         {"05", "sk/okresy-population.csv", "population"},

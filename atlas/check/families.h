@@ -20,6 +20,7 @@ struct PopulationTable {
     QString code;      // the map code
     QString table;     // the staged table, relative to the sources folder
     QString column;    // its population column
+    double total = 0;  // the total its publisher states for the table, where one is stated
 };
 const std::vector<PopulationTable>& populationTables();
 

@@ -2,7 +2,6 @@
 // Usage: orbelia_atlas_gen <regional sources> <node_modules> <facts> <output folder>
 #include "sources.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <exception>
 #include <iostream>
@@ -19,14 +18,7 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[4]);
     QTextStream log(stdout);
     try {
-        QDir().mkpath(out);
-        atlas::buildStartPicture(in, out);
-        atlas::buildOstrava(in, out, log);
-        atlas::buildMoravia(in, out, log);
-        atlas::buildCzech(in, out, log);
-        atlas::buildSlovak(in, out, log);
-        atlas::buildPolish(in, out, log);
-        atlas::buildWorld(in, out, log);
+        atlas::buildAtlas(in, out, log);
     } catch (const std::exception& e) {
         std::cerr << "orbelia_atlas_gen: " << e.what() << "\n";
         return 1;

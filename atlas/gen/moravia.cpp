@@ -2,6 +2,7 @@
 // the other Czech ORP units (Vysočina's among them) and the neighbouring states as context.
 #include "mapframe.h"
 #include "overlay.h"
+#include "population.h"
 #include "sources.h"
 
 #include <QSet>
@@ -40,6 +41,9 @@ void buildMoravia(const Inputs& in, const QString& out, QTextStream& log) {
                    {"Okres", "okres " + districtNames[district.index]}};
         units.push_back(std::move(r));
     }
+    // ČSÚ's municipal figures of 1 January 2024 summed per unit: no census table per ORP unit
+    // was at hand, and one date for the whole map matters more than the kind of count.
+    addPopulation(in.sources, "cz/orp-moravia-population.csv", "kod_orp", "population", units);
     sortByName(units);
     for (auto& shape : contextExcept(worldFeatures(in), {"CZE"})) context.push_back(std::move(shape));
 

@@ -3,6 +3,7 @@
 #include "cities.h"
 #include "facts.h"
 #include "mapframe.h"
+#include "population.h"
 #include "sources.h"
 
 #include <algorithm>
@@ -100,6 +101,8 @@ void buildOstrava(const Inputs& in, const QString& out, QTextStream& log) {
         boroughs.push_back(std::move(r));
     }
     addBoroughYears(readTable(in.sources + "/cz/ostrava-obvody-facts.csv", ';'), boroughs, "cz/ostrava-obvody-facts.csv");
+    // The census of 2021 is the one count of every borough on one day.
+    addPopulation(in.sources, "cz/ostrava-obvody-population.csv", "kod_obvodu", "population", boroughs);
     sortByName(boroughs);
 
     // The sources draw no municipalities around the city: the ORP units are the finest.

@@ -28,22 +28,17 @@ QString required(const Row& row, const QString& column, const QString& what) {
     return it->second;
 }
 
-struct PostalEntry {
-    PostalRow row;
-    QString municipality;
-};
+}  // namespace
 
-// The postal list by district, without the rows that are slips of the list (strayRows); the
-// districts' shapes tell which districts border each other.
-std::vector<PostalEntry> postalList(const QString& path, const std::vector<Feature>& districts, QTextStream& log) {
-    std::vector<PostalEntry> entries;
-    for (const auto& row : readTable(path, ',')) {
+std::vector<PostalRow> czechPostalRows(const QString& sources, const std::vector<Feature>& districts, QTextStream& log) {
+    std::vector<PostalRow> rows;
+    for (const auto& row : readTable(sources + "/cz/psc-list.csv", ',')) {
         bool ok = false;
         const int code = row.at("psc").toInt(&ok);
         if (!ok || code < 10000 || code > 99999) continue;
         QString district = row.at("nazokresu");
         if (district == "Hlavní město Praha") district = "Praha";
-        entries.push_back({{code, district, row.at("kodcobce")}, row.at("nazobce")});
+        rows.push_back({code, district, row.at("kodcobce"), row.at("nazobce")});
     }
     std::vector<MultiPolygon> shapes;
     for (const auto& f : districts) shapes.push_back(f.shape);
@@ -52,19 +47,15 @@ std::vector<PostalEntry> postalList(const QString& path, const std::vector<Featu
     for (std::size_t i = 0; i < districts.size(); ++i)
         for (std::size_t j : touching[i])
             byName[districts[i].properties["NAZ_LAU1"].toString()].insert(districts[j].properties["NAZ_LAU1"].toString());
-    std::vector<PostalRow> rows;
-    for (const auto& e : entries) rows.push_back(e.row);
     const auto strays = strayRows(rows, byName);
-    std::vector<PostalEntry> kept;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!strays.count(i)) kept.push_back(entries[i]);
-        else log << "postal list: left out " << entries[i].row.code << " " << entries[i].municipality << " ("
-                 << entries[i].row.district << "), a code of another district far away\n";
+    std::vector<PostalRow> kept;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!strays.count(i)) kept.push_back(rows[i]);
+        else log << "postal list: left out " << rows[i].code << " " << rows[i].municipality << " ("
+                 << rows[i].district << "), a code of another district far away\n";
     }
     return kept;
 }
-
-}  // namespace
 
 void buildCzech(const Inputs& in, const QString& out, QTextStream& log) {
     const auto world = worldFeatures(in);
@@ -96,13 +87,12 @@ void buildCzech(const Inputs& in, const QString& out, QTextStream& log) {
 
     // Districts, their postal codes and the municipality list.
     const auto okresyShapes = readTopoJson(in.sources + "/cz/okresy.topo.json", "okresy");
-    std::map<QString, std::set<int>> codesByDistrict;
-    std::set<int> allCodes;
+    const auto postalRows = czechPostalRows(in.sources, okresyShapes, log);
+    std::set<QString> postalDistricts;
     std::set<std::pair<int, QString>> municipalities;
-    for (const auto& entry : postalList(in.sources + "/cz/psc-list.csv", okresyShapes, log)) {
-        codesByDistrict[entry.row.district].insert(entry.row.code);
-        allCodes.insert(entry.row.code);
-        municipalities.insert({entry.row.code, entry.municipality});
+    for (const auto& row : postalRows) {
+        postalDistricts.insert(row.district);
+        municipalities.insert({row.code, row.municipality});
     }
     std::string psc;
     for (const auto& [code, name] : municipalities) psc += std::to_string(code) + " " + toCp1250Lossy(name) + "\r\n";
@@ -117,8 +107,8 @@ void buildCzech(const Inputs& in, const QString& out, QTextStream& log) {
         r.code = f.properties["KOD_LAU1"].toString();
         r.shape.shape = f.shape;
         r.cells = {{"Rozloha", area(f.shape)}, {"Kraj", f.properties["NAZ_CZNUTS3"].toString()}};
-        if (!codesByDistrict.count(r.name)) log << "no postal codes for district " << r.name << "\n";
-        const auto ranges = postalRanges(codesByDistrict[r.name], allCodes);
+        if (!postalDistricts.count(r.name)) log << "no postal codes for district " << r.name << "\n";
+        const auto ranges = districtRanges(codesForDistrict(postalRows, r.name));
         for (std::size_t k = 0; k < ranges.size(); ++k) {
             r.cells[QString("PSC%1a").arg(k + 1)] = QString::number(ranges[k].from);
             r.cells[QString("PSC%1b").arg(k + 1)] = QString::number(ranges[k].to);
@@ -144,11 +134,15 @@ void buildSlovak(const Inputs& in, const QString& out, QTextStream& log) {
     }
     struct District { QString name; QStringList signs; QString region; };
     std::map<QString, District> districts;
+    // Codes the list has not caught up with (Bratislava's BT), by the district's official name.
+    const auto signFacts = readFacts(in.facts + "/okresy-sk.csv", "okres");
     for (const auto& line : QString::fromUtf8(districtsFile.readAll()).split('\n')) {
         const QStringList cells = splitCsvLine(line.trimmed(), ',');
         if (cells.size() < 5) continue;
         QStringList signs;
-        for (const auto& s : cells[2].split(',')) if (!s.trimmed().isEmpty()) signs << s.trimmed();
+        const auto fact = signFacts.find(cells[1]);
+        for (const auto& s : (fact != signFacts.end() ? required(fact->second, "znacky", "okresy-sk.csv") : cells[2]).split(','))
+            if (!s.trimmed().isEmpty()) signs << s.trimmed();
         districts[matchKey(cells[1])] = {cells[1], signs, regionNames[cells[4]]};
     }
     std::vector<RegionDef> okresy;

@@ -1,4 +1,5 @@
 #include "cp1250.h"
+#include "detached.h"
 #include "mapframe.h"
 #include "facts.h"
 #include "sources.h"
@@ -62,13 +63,22 @@ QString countryCodeOf(const QString& a3) {
 }
 
 // Territories that Natural Earth draws as part of another country: the pieces near them move.
-struct Donor {
-    QString territory, donor;
-    double radius;  // degrees around the territory's own position
-};
+// Svalbard reaches from Bjørnøya to Kvitøya, farther than any radius around its position that
+// keeps clear of Norway's own coast, and Jan Mayen lies far to the west of both: boxes hold them.
 const std::vector<Donor> kDonors = {
-    {"GUF", "FRA", 4}, {"GLP", "FRA", 1.5}, {"MTQ", "FRA", 1}, {"MYT", "FRA", 1}, {"REU", "FRA", 1.5},
-    {"BES", "NLD", 1.5}, {"SJM", "NOR", 6},
+    {"GUF", "FRA", 4, {}}, {"GLP", "FRA", 1.5, {}}, {"MTQ", "FRA", 1, {}}, {"MYT", "FRA", 1, {}},
+    {"REU", "FRA", 1.5, {}}, {"BES", "NLD", 1.5, {}},
+    {"SJM", "NOR", 0, {{5, 40, 73.5, 81.5}, {-10, -7, 70.5, 71.5}}},
+};
+
+// Outlying places whose pieces must end with their own region, and a few of the donors' own
+// that must stay where they are.
+const std::vector<Place> kPlaces = {
+    {"SJM", "Jan Mayen", {-8.3, 71.0}}, {"SJM", "Bjørnøya", {19.0, 74.45}}, {"SJM", "Hopen", {25.3, 76.5}},
+    {"SJM", "Edgeøya", {22.5, 77.8}}, {"SJM", "Kong Karls Land", {28.0, 78.9}}, {"SJM", "Kvitøya", {32.6, 80.1}},
+    {"SJM", "Nordaustlandet", {22.5, 79.8}}, {"NOR", "Magerøya", {25.8, 71.0}}, {"NOR", "Lofoten", {14.0, 68.2}},
+    {"GLP", "Guadeloupe", {-61.5, 16.2}}, {"MTQ", "Martinique", {-61.0, 14.65}}, {"REU", "Réunion", {55.5, -21.1}},
+    {"MYT", "Mayotte", {45.15, -12.8}}, {"BES", "Bonaire", {-68.25, 12.2}}, {"FRA", "Corsica", {9.1, 42.1}},
 };
 
 QString telephoneOf(const QJsonObject& idd) {
@@ -194,16 +204,10 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
     }
     for (const auto& d : kDonors) {
         const QJsonArray latlng = byCode[d.territory]["latlng"].toArray();
-        const LonLat at{latlng.at(1).toDouble(), latlng.at(0).toDouble()};
-        auto& donor = shapes[d.donor];
-        MultiPolygon moved, kept;
-        for (auto& polygon : donor) {
-            const LonLat c = roughCentre(polygon);
-            (std::hypot(c.lon - at.lon, c.lat - at.lat) <= d.radius ? moved : kept).push_back(polygon);
-        }
-        donor = kept;
-        shapes[d.territory] = moved;
+        moveDetached(shapes, d, {latlng.at(1).toDouble(), latlng.at(0).toDouble()});
     }
+    if (const QStringList wrong = misplacedPlaces(shapes, kPlaces); !wrong.isEmpty())
+        throw std::runtime_error(("pieces drawn with another region: " + wrong.join("; ")).toStdString());
 
     const auto pick = [](const std::map<QString, Row>& facts, const QString& key, const QString& column) -> std::optional<QString> {
         const auto it = facts.find(key);
@@ -236,6 +240,7 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
     const QStringList columns = {"Nazev", "Patri", "X", "Y", "Rozloha", "Obyvatel", "Rok", "Zakladatel", "HDP",
                                  "Separ", "Mistne", "Anglicky", "MPZ", "Jazyk", "Telefon", "Verici", "Mena", "Net"};
     std::map<QString, std::vector<RegionDef>> perMap;
+    QStringList undecided;
     std::map<QString, QStringList> codesPerMap;
     for (const auto& v : countries) {
         const QJsonObject c = v.toObject();
@@ -352,9 +357,21 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
             region.flag.fill(Qt::transparent);
             QPainter(&region.flag).drawImage(0, 4, flag);
         }
+        // Every year and every language list is decided in the fact table: a state it lacks,
+        // or a row that leaves either open, would take the sources' mixed readings unseen.
+        const auto decided = [&](const QString& column) {
+            const auto row = states.find(cca3);
+            if (row == states.end()) return false;
+            const auto cell = row->second.find(column);
+            return cell != row->second.end() && !cell->second.isEmpty() && (column == "Rok" || cell->second != "-");
+        };
+        for (const char* column : {"Rok", "Jazyk"})
+            if (!decided(column)) undecided << cca3 + " " + column;
         perMap[map].push_back(std::move(region));
         codesPerMap[map] << cca3;
     }
+    if (!undecided.isEmpty())
+        throw std::runtime_error(("staty.csv decides no year or language for " + undecided.join(", ")).toStdString());
 
     QCollator collator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     for (const auto& continent : kContinents) {

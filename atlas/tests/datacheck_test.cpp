@@ -8,30 +8,28 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include "testnames.h"
+#include "testsources.h"
 #include <iostream>
 
 namespace atlas {
 namespace {
 
-// The regional sources, when this machine has them: ORBELIA_ATLAS_SOURCES, else the folder the
-// build was told of. Without them the population tables are not compared.
-QString atlasSources() {
-    const QString fromEnvironment = qEnvironmentVariable("ORBELIA_ATLAS_SOURCES");
-    if (!fromEnvironment.isEmpty()) return fromEnvironment;
-    const QString hint = QStringLiteral(ORBELIA_ATLAS_SOURCES_HINT);
-    return QDir(hint).exists() ? hint : QString();
-}
-
 TEST(CommittedAtlas, KeepsEveryRule) {
     CheckOptions options;
     options.sources = atlasSources();
+    options.facts = QStringLiteral(ORBELIA_ATLAS_FACTS);
     const AtlasReport report = checkAtlas(QStringLiteral(ORBELIA_ATLAS_MAPS), options);
     for (const auto& map : report.maps) std::cout << map.summary().toStdString() << "\n";
+    for (const auto& line : report.postal.lines) std::cout << "postal ranges: " << line.toStdString() << "\n";
+    if (!options.sources.isEmpty())
+        std::cout << "postal ranges: the districts' lists show " << report.postal.foreignLines
+                  << " foreign municipalities under " << report.postal.foreignCodes << " codes\n";
     std::cout << (options.sources.isEmpty() ? std::string("population tables not compared: no sources here")
                                             : "population tables compared: " + options.sources.toStdString())
               << "\n";
@@ -60,6 +58,10 @@ struct Fixture {
     QString districtMap = QString::fromUtf8("04 Česko zkouška");
     // The district population table, written into a sources folder when not empty.
     std::string population = "lau1_code,name,population_mean\nCZ01,Alfa,1000\nCZ02,Beta,2000\n";
+    // Further tables of the sources folder (path and text), and the fact table staty.csv,
+    // written into a facts folder and compared when not empty.
+    std::vector<std::pair<QString, std::string>> sourceTables;
+    std::string staty;
 
     Fixture() {
         bitmap = QImage(14, 7, QImage::Format_Indexed8);
@@ -110,6 +112,14 @@ AtlasReport checkFixture(const Fixture& fixture) {
         writeTextFile(sources.filePath("cz/okresy-population.csv"), fixture.population);
         options.sources = sources.path();
     }
+    for (const auto& [path, text] : fixture.sourceTables) {
+        QDir(sources.path()).mkpath(QFileInfo(path).path());
+        writeTextFile(sources.filePath(path), text);
+    }
+    if (!fixture.staty.empty()) {
+        writeTextFile(dir.filePath("staty.csv"), fixture.staty);
+        options.facts = dir.path();
+    }
     return checkAtlas(dir.path(), options);
 }
 
@@ -145,14 +155,15 @@ TEST(DataCheck, AsksNoFaithLanguageOrCurrencyOfATerritory) {
 
 class DataCheckRule : public ::testing::TestWithParam<BrokenCase> {};
 
-TEST_P(DataCheckRule, FailsOnItsFault) {
-    Fixture fixture;
-    GetParam().breakIt(fixture);
+// The fixture broken as the case says fails the check with the case's problem.
+void expectFault(Fixture fixture, const BrokenCase& c) {
+    c.breakIt(fixture);
     const AtlasReport report = checkFixture(fixture);
-    ASSERT_FALSE(report.ok()) << GetParam().rule;
-    EXPECT_TRUE(report.problems.join("\n").contains(GetParam().expected))
-        << GetParam().rule << ": " << report.problems.join("\n").toStdString();
+    ASSERT_FALSE(report.ok()) << c.rule;
+    EXPECT_TRUE(report.problems.join("\n").contains(c.expected)) << c.rule << ": " << report.problems.join("\n").toStdString();
 }
+
+TEST_P(DataCheckRule, FailsOnItsFault) { expectFault(Fixture(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRule, DataCheckRule,
@@ -214,6 +225,86 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Fixture& f) { f.population += "CZ03,Gama,500\n"; }, "a row found no region"},
         BrokenCase{"text that is not Windows-1250",
                    [](Fixture& f) { replace(f.table, "3;Beta", "3;Be\x81ta"); }, "not Windows-1250"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return testName(info.param.rule); });
+
+// The fixture with what the sources and the fact table hold for it: years, languages and a
+// counted population decided for the world map's two states, the postal list behind the
+// district map, and a voivodeship map with GUS's population and density.
+Fixture withDecidedFacts() {
+    Fixture f;
+    f.table = "Cislo;Nazev;Patri;X;Y;Rozloha;Obyvatel;Rok;HDP;Separ;Jazyk;Verici;Mena\r\n"
+              "1;Alfa;0;2;3;10;1050;1918;1200;;alfsky;krestane;tolar\r\n"
+              "2;Alfa;1;5;3\r\n"
+              "3;Beta;0;10;3;20;500;-50;3400;;betsky, gamsky;muslimove;dinar\r\n";
+    f.staty = "cca3;Nazev;Mapa;Rok;Jazyk;Obyvatel;Poznamka\n"
+              "ALF;Alfa;;1918;alfsky;;Rok: independence | Obyvatel: census 2020 counted 1 000; the source's lies within 10 %\n"
+              "BET;Beta;;-50;betsky, gamsky;;Rok: the traditional founding\n"
+              "GAM;;-;-;gamsky;;Mapa: on no map\n";
+    f.sourceTables = {
+        {"cz/psc-list.csv", "kodcobce,nazcobce,psc,kodobce,nazobce,kodokresu,nazokresu\n"
+                            "1,Praha,11000,1,Praha,1,Alfa\n"
+                            "2,Brandys,25001,2,Brand\xC3\xBDs nad Labem,2,Beta\n"},
+        {"pl/wojewodztwa-population.csv", "teryt,name_cs_atlas,population_thousands,population_approx,density_per_km2\n"
+                                          "02,Alfa,1.0,1000,10\n04,Beta,4.0,4000,200\n"},
+        {"cz/ostrava-obvody-population.csv", "kod_obvodu,name,population\n1,Alfa,282000\n2,Beta,450\n"},
+    };
+    f.furtherMaps = {{QString::fromUtf8("06 Polsko zkouška"), "Cislo;Nazev;Patri;X;Y;Rozloha;Obyvatel;Sidlo;RZ\r\n"
+                                                              "1;Alfa;0;2;3;100;1000;A;A\r\n2;Alfa;1;5;3\r\n"
+                                                              "3;Beta;0;10;3;20;4000;B;B\r\n"},
+                     {QString::fromUtf8("01 Ostrava zkouška"), "Cislo;Nazev;Patri;X;Y;Rozloha;Obyvatel;Obvod;Pripojeni;PSC\r\n"
+                                                               "1;Alfa;0;2;3;10;282000;Alfa;1924;702 00\r\n2;Alfa;1;5;3\r\n"
+                                                               "3;Beta;0;10;3;20;450;Beta;1941;725 28\r\n"}};
+    return f;
+}
+
+TEST(DataCheck, AcceptsTheFixtureWithItsDecidedFactsAndSources) {
+    const AtlasReport report = checkFixture(withDecidedFacts());
+    EXPECT_TRUE(report.ok()) << report.problems.join("\n").toStdString();
+    EXPECT_EQ(report.postal.foreignLines, 0);
+}
+
+class DecidedFactRule : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(DecidedFactRule, FailsOnItsFault) { expectFault(withDecidedFacts(), GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRule, DecidedFactRule,
+    ::testing::Values(
+        BrokenCase{"a year that differs from the decided table",
+                   [](Fixture& f) { replace(f.table, ";1918;", ";1919;"); }, "Alfa has the year '1919', the fact table decides '1918'"},
+        BrokenCase{"a year where the table decides none",
+                   [](Fixture& f) { replace(f.staty, "BET;Beta;;-50;", "BET;Beta;;-;"); }, "Beta has the year '-50', the fact table decides ''"},
+        BrokenCase{"a language list with a non-official language",
+                   [](Fixture& f) { replace(f.table, ";alfsky;", ";alfsky, betsky;"); },
+                   "Alfa lists the languages 'alfsky, betsky', the fact table decides 'alfsky'"},
+        BrokenCase{"the languages in another order than the most used first",
+                   [](Fixture& f) { replace(f.table, ";betsky, gamsky;", ";gamsky, betsky;"); }, "Beta lists the languages"},
+        BrokenCase{"a population more than a tenth from the census its note gives",
+                   [](Fixture& f) { replace(f.table, ";1050;", ";1101;"); },
+                   "Alfa has 1101 inhabitants, more than a tenth from the 1000 of 2020 its note gives"},
+        BrokenCase{"a population too low for its census",
+                   [](Fixture& f) { replace(f.table, ";1050;", ";899;"); }, "more than a tenth from the 1000"},
+        BrokenCase{"a state of the table on no world map",
+                   [](Fixture& f) { f.staty += "DEL;Delta;;1990;deltsky;;\n"; }, "Delta (DEL) is on no world map"},
+        BrokenCase{"a voivodeship's area more than 1 % from GUS's",
+                   [](Fixture& f) { replace(f.furtherMaps[0].second, "1;Alfa;0;2;3;100;", "1;Alfa;0;2;3;107;"); },
+                   "Alfa has Rozloha 107 km², more than 1 % from GUS's 95 to 105 km²"},
+        BrokenCase{"a voivodeship GUS has that the map lacks",
+                   [](Fixture& f) { f.sourceTables[1].second += "06,Gama,1.0,1000,10\n"; }, "GUS's row 'Gama' found no voivodeship"},
+        BrokenCase{"a population table that does not add up to its publisher's total",
+                   [](Fixture& f) {
+                       replace(f.sourceTables[2].second, "Beta,450", "Beta,451");
+                       replace(f.furtherMaps[1].second, ";450;", ";451;");
+                   },
+                   "add up to 282451 inhabitants, its publisher's total is 282450"},
+        BrokenCase{"a borough without its population",
+                   [](Fixture& f) { replace(f.furtherMaps[1].second, ";450;", ";;"); }, "column Obyvatel is empty for 1 of 2 regions: Beta"},
+        BrokenCase{"a district whose ranges admit avoidable foreign codes",
+                   [](Fixture& f) { replace(f.districtTable, ";11000;11000\r\n", ";11000;25001\r\n"); },
+                   "the ranges of Alfa take in 1 foreign codes (1 municipalities), 0 (0) would do"},
+        BrokenCase{"a district whose ranges leave out its own code",
+                   [](Fixture& f) { replace(f.districtTable, ";25001;25001\r\n", ";25002;25009\r\n"); },
+                   "the ranges of Beta leave out its code 25001"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return testName(info.param.rule); });
 
 // A family fills only what its card shows in a row of its own and what its rankings and totals

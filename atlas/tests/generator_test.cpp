@@ -1,5 +1,6 @@
 // The generator's pieces that could go wrong without anyone noticing on the finished maps.
 #include "cp1250.h"
+#include "detached.h"
 #include "geo.h"
 #include "postal.h"
 #include "output.h"
@@ -179,6 +180,81 @@ INSTANTIATE_TEST_SUITE_P(
                    {10002, 10004, 10006, 10008, 10010, 10012, 10014}, 6, false},
         PostalCase{"a single code", {79001}, {}, 1, true}),
     [](const ::testing::TestParamInfo<PostalCase>& info) { return testName(info.param.what); });
+
+// Which codes a district's lists must show, and which ranges show them with the fewest
+// municipalities of other districts: a post office across the border is left out when the part
+// it serves has a code of its own district, and taken in when the part has none.
+struct DistrictCase {
+    const char* what;
+    std::vector<PostalRow> rows;
+    QString district;
+    std::vector<PostalRange> expected;
+};
+
+void PrintTo(const DistrictCase& c, std::ostream* os) { *os << c.what; }
+
+class DistrictPostalRanges : public ::testing::TestWithParam<DistrictCase> {};
+
+TEST_P(DistrictPostalRanges, ShowTheFewestForeignMunicipalities) {
+    const auto& c = GetParam();
+    const auto ranges = districtRanges(codesForDistrict(c.rows, c.district));
+    ASSERT_EQ(ranges.size(), c.expected.size()) << c.what;
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        EXPECT_EQ(ranges[i].from, c.expected[i].from) << c.what;
+        EXPECT_EQ(ranges[i].to, c.expected[i].to) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Districts, DistrictPostalRanges,
+    ::testing::Values(
+        DistrictCase{"Radotin served across the border keeps to its own code",
+                     {{15300, "Praha", "radotin", "Praha"}, {15300, "Praha", "zbraslav", "Praha"},
+                      {25226, "Praha", "radotin", "Praha"}, {25226, "Praha-zapad", "kosor", "Kosor"},
+                      {25226, "Praha-zapad", "cernosice", "Cernosice"}, {25226, "Praha-zapad", "chotec", "Chotec"}},
+                     "Praha", {{15300, 15300}}},
+        DistrictCase{"a part with no code of its own district takes the neighbour's",
+                     {{64300, "Brno-mesto", "chrlice", "Brno"}, {66442, "Brno-mesto", "chrlice", "Brno"},
+                      {66442, "Brno-venkov", "modrice", "Modrice"}, {66401, "Brno-venkov", "bilovice", "Bilovice"}},
+                     "Brno-venkov", {{66401, 66442}}},
+        DistrictCase{"the same code is no longer needed where the part has its own",
+                     {{64300, "Brno-mesto", "chrlice", "Brno"}, {66442, "Brno-mesto", "chrlice", "Brno"},
+                      {66442, "Brno-venkov", "modrice", "Modrice"}, {66401, "Brno-venkov", "bilovice", "Bilovice"}},
+                     "Brno-mesto", {{64300, 64300}}},
+        DistrictCase{"seven blocks: the gap with the fewest foreign municipalities closes, not the first",
+                     {{10001, "A", "a1", "A1"}, {10002, "B", "b1", "B1"}, {10002, "B", "b2", "B2"}, {10003, "A", "a3", "A3"},
+                      {10004, "B", "b4", "B4"}, {10004, "B", "b5", "B5"}, {10005, "A", "a5", "A5"}, {10006, "B", "b6", "B6"},
+                      {10006, "B", "b7", "B7"}, {10007, "A", "a7", "A7"}, {10008, "B", "b8", "B8"}, {10008, "B", "b9", "B9"},
+                      {10009, "A", "a9", "A9"}, {10010, "B", "b10", "B10"}, {10011, "A", "a11", "A11"},
+                      {10012, "B", "b12", "B12"}, {10012, "B", "b13", "B13"}, {10013, "A", "a13", "A13"}},
+                     "A", {{10001, 10001}, {10003, 10003}, {10005, 10005}, {10007, 10007}, {10009, 10011}, {10013, 10013}}}),
+    [](const ::testing::TestParamInfo<DistrictCase>& info) { return testName(info.param.what); });
+
+TEST(DistrictPostalRanges, CountWhatTheListsShowOfOtherDistricts) {
+    const std::vector<PostalRow> rows = {{25001, "A", "a", "Alfa"}, {25002, "B", "b", "Beta"}, {25002, "B", "c", "Gama"},
+                                         {25003, "A", "d", "Delta"}, {25003, "B", "e", "Epsilon"}};
+    const auto codes = codesForDistrict(rows, "A");
+    EXPECT_EQ(foreignIn(codes, {{25001, 25003}}), (ForeignCount{2, 3}));
+    EXPECT_EQ(foreignIn(codes, districtRanges(codes)), (ForeignCount{1, 1}));  // Epsilon shares Delta's code
+}
+
+// Svalbard's outer islands and Jan Mayen lie far from Svalbard's position: pieces drawn with
+// Norway are found by the list of places and moved by the territory's boxes.
+TEST(DetachedPieces, EndWithTheRegionTheyBelongTo) {
+    const auto square = [](double lon, double lat) { return Polygon{{box(lon - 0.2, lat - 0.2, lon + 0.2, lat + 0.2)}}; };
+    std::map<QString, MultiPolygon> shapes = {
+        {"NOR", {square(10, 61), square(25.8, 71.0), square(-8.3, 71.0), square(32.6, 80.1)}},
+        {"SJM", {square(16, 78.5)}}};
+    const std::vector<Place> places = {{"SJM", "Jan Mayen", {-8.3, 71.0}}, {"SJM", "Kvitoya", {32.6, 80.1}},
+                                       {"NOR", "Mageroya", {25.8, 71.0}}, {"SJM", "Bouvet", {3.4, -54.4}}};
+    const QStringList before = misplacedPlaces(shapes, places);
+    ASSERT_EQ(before.size(), 2) << before.join("; ").toStdString();
+    EXPECT_EQ(before[0], QString("Jan Mayen is drawn as a piece of NOR, not of SJM"));
+    moveDetached(shapes, {"SJM", "NOR", 0, {{5, 40, 73.5, 81.5}, {-10, -7, 70.5, 71.5}}}, {16, 78.5});
+    EXPECT_TRUE(misplacedPlaces(shapes, places).isEmpty());
+    EXPECT_EQ(shapes["NOR"].size(), 2u);
+    EXPECT_EQ(shapes["SJM"].size(), 3u);
+}
 
 TEST(Cp1250, WritesCzechSlovakAndPolishLetters) {
     const QString text = QString::fromUtf8("Žluťoučký kůň, Topoľčany, Łódź");

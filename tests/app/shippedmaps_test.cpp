@@ -4,9 +4,12 @@
 #include "app/form1.h"
 #include "card/infoform.h"
 #include "card/listform.h"
+#include "platform/regional.h"
 #include "platform/label.h"
 #include "platform/text.h"
 #include "support/programfolder.h"
+#include "totals/sdlg.h"
+#include "totals/totals.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,6 +130,29 @@ TEST_P(ShippedMap, RightPressOpensTheCardOfTheFamily)
     card.close();
 }
 
+// Both families count inhabitants: the total of a painted region is its population, and the card
+// shows it.
+TEST_P(ShippedMap, PopulationTotalAndCardShowTheRegionsInhabitants)
+{
+    const double people = record[QStringLiteral("Obyvatel")].toDouble();
+    ASSERT_GT(people, 0) << GetParam().region;
+    form->Image1MouseDown(Qt::LeftButton, seed.x(), seed.y());
+    ASSERT_TRUE(form->Souetobyvatel1->isEnabled());
+    form->Souetobyvatel1->trigger();
+    QCoreApplication::sendPostedEvents();
+    const TSDlg* total = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TSDlg*>(w); d && d->isVisible())
+            total = d;
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->label1Text(), TotalText(people, true, DecimalSeparator()));
+    form->Image1MouseDown(Qt::RightButton, seed.x(), seed.y());
+    const auto cards = form->findChildren<TInfoForm*>();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_TRUE(cards.front()->Lobyvatel->text().startsWith(QStringLiteral("Obyvatel: "))) << cards.front()->Lobyvatel->text().toStdString();
+    cards.front()->close();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     DefaultAtlas, ShippedMap,
     ::testing::Values(
@@ -137,20 +163,48 @@ INSTANTIATE_TEST_SUITE_P(
                     false, false}),
     [](const ::testing::TestParamInfo<ShippedCase>& info) { return std::string(info.param.label); });
 
+// The city map opened from the default atlas, with its rankings read as their windows show them.
+class ShippedOstrava : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QDir atlas(QStringLiteral(ORBELIA_ATLAS_MAPS));
+        for (const char* ext : {".bmp", ".csv"})
+            ASSERT_TRUE(QFile::copy(atlas.filePath(QStringLiteral("01 Ostrava") + ext), folder.file(QStringLiteral("01 Ostrava") + ext)));
+        form = std::make_unique<TForm1>(folder.path());
+        for (QAction* a : form->Mapy1->actions())
+            if (a->text() == QStringLiteral("01 Ostrava"))
+                form->Mapy1Click(a);
+    }
+
+    // The lines of the ranking window the item opens, closed as soon as it shows.
+    QStringList Ranking(QAction* item, QString* caption)
+    {
+        QStringList lines;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* list = qobject_cast<TListForm*>(w); list && list->isVisible()) {
+                    *caption = list->windowTitle();
+                    lines = list->lines();
+                    list->close();
+                }
+        });
+        timer.start(0);
+        form->podleClick(item);
+        timer.stop();
+        return lines;
+    }
+
+    ProgramFolder folder;
+    std::unique_ptr<TForm1> form;
+};
+
 // The founding ranking on the city map: captioned for first mentions, one line per borough the
 // table dates.
-TEST(ShippedOstrava, FoundingRankingSpeaksOfFirstMentions)
+TEST_F(ShippedOstrava, FoundingRankingSpeaksOfFirstMentions)
 {
-    ProgramFolder folder;
-    const QDir atlas(QStringLiteral(ORBELIA_ATLAS_MAPS));
-    for (const char* ext : {".bmp", ".csv"})
-        ASSERT_TRUE(QFile::copy(atlas.filePath(QStringLiteral("01 Ostrava") + ext), folder.file(QStringLiteral("01 Ostrava") + ext)));
-    TForm1 form(folder.path());
-    for (QAction* a : form.Mapy1->actions())
-        if (a->text() == QStringLiteral("01 Ostrava"))
-            form.Mapy1Click(a);
-    ASSERT_TRUE(form.podlevzniku1->isVisible());
-
+    ASSERT_TRUE(form->podlevzniku1->isVisible());
     int dated = 0;
     {
         QFile file(folder.file(QStringLiteral("01 Ostrava.csv")));
@@ -165,24 +219,21 @@ TEST(ShippedOstrava, FoundingRankingSpeaksOfFirstMentions)
                 ++dated;
         }
     }
-
     QString caption;
-    int lines = -1;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* list = qobject_cast<TListForm*>(w); list && list->isVisible()) {
-                caption = list->windowTitle();
-                lines = static_cast<int>(list->lines().size());
-                list->close();
-            }
-    });
-    timer.start(0);
-    form.podleClick(form.podlevzniku1);
-    timer.stop();
+    const QStringList lines = Ranking(form->podlevzniku1, &caption);
     EXPECT_EQ(caption, QStringLiteral("První zmínka"));
-    EXPECT_EQ(lines, dated);
-    EXPECT_EQ(form.MapBase, folder.file(QStringLiteral("01 Ostrava")));
+    EXPECT_EQ(lines.size(), dated);
+    EXPECT_EQ(form->MapBase, folder.file(QStringLiteral("01 Ostrava")));
+}
+
+// The population ranking of the city map lists every borough, the most populous first.
+TEST_F(ShippedOstrava, PopulationRankingListsEveryBorough)
+{
+    QString caption;
+    const QStringList lines = Ranking(form->Obyvatel1, &caption);
+    EXPECT_EQ(caption, QStringLiteral("Počet obyvatel"));
+    ASSERT_EQ(lines.size(), 23);
+    EXPECT_TRUE(lines.front().contains(QStringLiteral("Ostrava-Jih"))) << lines.front().toStdString();
 }
 
 } // namespace

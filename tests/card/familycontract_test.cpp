@@ -126,10 +126,13 @@ TEST(FamilyContract, RankingsAndTotalsFollowTheMenus)
     const FamilyContract ostrava = FamilyContractOf(QStringLiteral("01 Ostrava"));
     EXPECT_TRUE(has(ostrava.rankings, "Rok")) << "\"První zmínka\" reads Rok";
     EXPECT_FALSE(has(ostrava.rankings, "HDP"));
+    EXPECT_TRUE(has(ostrava.rankings, "Obyvatel")) << "\"podle obyvatel\" and \"podle hustoty\" read Obyvatel";
+    EXPECT_TRUE(ostrava.populationTotal && has(ostrava.cardRows, "Obyvatel"));
     const FamilyContract moravia = FamilyContractOf(QStringLiteral("02 Moravsko"));
     EXPECT_TRUE(moravia.rankings.empty()) << "no \"Pořadí\" on the Moravian map";
     EXPECT_FALSE(moravia.areaTotal);
     EXPECT_TRUE(moravia.populationTotal);
+    EXPECT_TRUE(moravia.mayFill("Obyvatel") && has(moravia.cardRows, "Obyvatel")) << "\"Součet obyvatel\" and the card read it";
     const FamilyContract poland = FamilyContractOf(QStringLiteral("06 Polsko"));
     EXPECT_FALSE(has(poland.rankings, "Rok"));
     EXPECT_FALSE(has(poland.rankings, "HDP"));
