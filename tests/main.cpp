@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/regional.h"
+#include "support/userfolders.h"
 
 namespace {
 QtMessageHandler standardHandler = nullptr;
@@ -41,5 +42,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Orbelia");
     SetRegionalSettings(QLocale(QLocale::Czech, QLocale::Czechia));
     ::testing::InitGoogleTest(&argc, argv);
+    // Whatever a test leaves unset, nothing the program keeps for the user reaches the real home.
+    const TemporaryUserFolders user;
     return RUN_ALL_TESTS();
 }
