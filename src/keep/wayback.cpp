@@ -58,7 +58,7 @@ void TForm1::KeepPainting()
     try {
         const Bitmap asOpened = Bitmap::load(MapBase + QStringLiteral(".bmp"));
         Bitmap expected = asOpened;
-        const QString colouring = ColouringPath(MapBase);
+        const QString colouring = ColouringFile(MapBase);
         if (FileExists(colouring)) {
             FormRecordCursor records(*this);
             expected = Loaded(asOpened, records, ReadColouring(ReadFileBytes(colouring)));

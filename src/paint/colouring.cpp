@@ -5,12 +5,10 @@
 #include "platform/bitmap.h"
 #include "platform/files.h"
 
-#include <string_view>
+#include <QFileInfo>
+#include <QStandardPaths>
 
-QString ColouringPath(const QString& mapBase)
-{
-    return mapBase + QStringLiteral(".sav");
-}
+#include <string_view>
 
 namespace {
 constexpr std::string_view Header = "Klic;Barva";
@@ -67,4 +65,22 @@ std::vector<SavedColour> ReadColouring(const std::string& content)
         out.push_back({IntegerRule(recordText), static_cast<TColor>(colour)});
     }
     return out;
+}
+
+QString ColouringFile(const QString& mapBase, ColouringUse use)
+{
+    // A folder that has gone is no reason to save elsewhere: the save fails as it always has.
+    return ColouringFile(mapBase, FolderReadOnly(QFileInfo(mapBase).absolutePath()), use);
+}
+
+QString ColouringFile(const QString& mapBase, bool programFolderReadOnly, ColouringUse use)
+{
+    const QString beside = mapBase + QStringLiteral(".sav");
+    if (!programFolderReadOnly)
+        return beside;
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dataFolder.isEmpty()) // no home to keep it in: the save fails as it always would have
+        return beside;
+    const QString own = WithTrailingSlash(dataFolder) + QFileInfo(mapBase).fileName() + QStringLiteral(".sav");
+    return use == ColouringUse::Save || FileExists(own) ? own : beside;
 }

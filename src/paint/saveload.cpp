@@ -1,4 +1,5 @@
-// "Save" and "Load" of the menu "System": the colouring of the open map in MapBase + ".sav".
+// "Save" and "Load" of the menu "System": the colouring of the open map in its colouring file
+// (MapBase + ".sav", or the user's own where the program folder is not the user's to write).
 #include "app/form1.h"
 #include "paint/colouring.h"
 #include "paint/mapstep.h"
@@ -7,6 +8,8 @@
 #include "platform/windows.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -34,7 +37,12 @@ void TForm1::Save1Click(QAction*)
 {
     if (Image1Tag() <= 0 || WorkSetAside())
         return;
-    const QString path = ColouringPath(MapBase);
+    const QString path = ColouringFile(MapBase, ColouringUse::Save);
+    // The user's data folder may not exist yet (where it cannot be made, the write below fails
+    // with the reason); the program folder is never made.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (folder != QFileInfo(MapBase).absolutePath())
+        QDir().mkpath(folder);
     FormRecordCursor records(*this);
     const std::vector<SavedColour> colouring = CollectColouring(records, MapBitmap());
     // The old file stays until the new one is complete: a failed save loses nothing.
@@ -47,7 +55,7 @@ void TForm1::Load1Click(QAction*)
 {
     if (Image1Tag() <= 0 || WorkSetAside())
         return;
-    const QString path = ColouringPath(MapBase);
+    const QString path = ColouringFile(MapBase, ColouringUse::Load);
     if (!FileExists(path))
         return;
     const PaintingStep step = MapPaintingStep(*this);

@@ -43,6 +43,17 @@ bool FileExists(const QString& path)
     return QFileInfo(path).isFile();
 }
 
+bool FolderReadOnly(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+#if defined(Q_OS_UNIX)
+    return ::access(QFile::encodeName(folder).constData(), W_OK) != 0;
+#else
+    return !QFileInfo(folder).isWritable();
+#endif
+}
+
 std::vector<std::string> SplitLines(const std::string& content)
 {
     std::vector<std::string> lines;

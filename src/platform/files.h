@@ -18,6 +18,11 @@ QStringList ListEntries(const QString& folder, const QString& pattern);
 
 bool FileExists(const QString& path);
 
+// Whether `folder` is a folder that this user may not create files in: the system's own answer,
+// which counts the permissions, a file system mounted read-only and a folder made immutable. A
+// folder that does not exist is not read-only.
+bool FolderReadOnly(const QString& folder);
+
 // Splits file content into lines: a line ends at LF, a CR right before it is dropped; text after
 // the last LF is a line of its own, an LF at the very end starts none.
 std::vector<std::string> SplitLines(const std::string& content);

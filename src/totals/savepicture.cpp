@@ -19,6 +19,24 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStandardPaths>
+
+namespace {
+
+// Where the dialog proposes the picture: beside the maps, unless the user cannot write the
+// program folder (the program installed for every user); then in the user's Pictures folder, or
+// the home folder where there is none.
+QString PictureFolder(const QString& programFolder)
+{
+    if (!FolderReadOnly(programFolder))
+        return programFolder;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return WithTrailingSlash(pictures);
+    return WithTrailingSlash(QDir::homePath());
+}
+
+} // namespace
 
 void TForm1::Uloitobrzek1Click(QAction*)
 {
@@ -33,8 +51,9 @@ void TForm1::Uloitobrzek1Click(QAction*)
     // The name written may differ from the name typed (the suffix is added below): the question
     // whether to replace a file is asked about the file that will be written.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setDirectory(m_programFolder);
-    dialog.selectFile(QDir(m_programFolder).relativeFilePath(MapBase) + QStringLiteral(".png"));
+    const QString folder = PictureFolder(m_programFolder);
+    dialog.setDirectory(folder);
+    dialog.selectFile(QFileInfo(MapBase).fileName() + QStringLiteral(".png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = PngFileName(dialog.selectedFiles().constFirst());

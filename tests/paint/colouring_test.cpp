@@ -2,16 +2,17 @@
 
 #include "paint/colouring.h"
 #include "platform/files.h"
+#include "support/readonlyfolder.h"
+#include "support/userfolders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <csignal>
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
+#include <optional>
+#include <ostream>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 using namespace paintfixture;
 
@@ -160,69 +161,31 @@ TEST_F(ColouringFile, AFailedLoadSetsColourAndCursorBack)
     EXPECT_EQ(map.form->CurrentRecord, 0);
 }
 
-// A folder that no one may write into, not even a privileged user (who passes over permission
-// bits, but not over the immutable flag).
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const QString& path) : m_path(QFile::encodeName(path))
-    {
-        ::chmod(m_path.constData(), 0555);
-        if (writable()) {
-            const int fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY);
-            int flags = 0;
-            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags |= FS_IMMUTABLE_FL;
-                m_immutable = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-            }
-            if (fd >= 0)
-                ::close(fd);
-        }
-    }
-    ~ReadOnlyFolder()
-    {
-        if (m_immutable) {
-            const int fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY);
-            int flags = 0;
-            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags &= ~FS_IMMUTABLE_FL;
-                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-            }
-            if (fd >= 0)
-                ::close(fd);
-        }
-        ::chmod(m_path.constData(), 0755);
-    }
-    bool writable() const
-    {
-        const QByteArray probe = m_path + "/.probe";
-        const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT, 0644);
-        if (fd < 0)
-            return false;
-        ::close(fd);
-        ::unlink(probe.constData());
-        return true;
-    }
-
-private:
-    QByteArray m_path;
-    bool m_immutable = false;
-};
-
+// Where neither the program folder nor the user's data folder takes the colouring, the save ends
+// with the error report, and each colouring saved before stays as it was.
 TEST_F(ColouringFile, ASaveIntoAReadOnlyFolderKeepsTheOldFile)
 {
+    const TemporaryUserFolders user;
     map.paint(1, Red);
     save();
     const std::string old = savBytes();
     map.paint(2, DarkGreen);
+    const QString own = user.data() + QStringLiteral("/Mapa.sav");
+    std::string ownBefore;
     {
         ReadOnlyFolder readOnly(map.folder.path());
         if (readOnly.writable())
             GTEST_SKIP() << "this user can write into any folder";
+        save(); // the user's own colouring
+        ownBefore = ReadFileBytes(own);
+        map.paint(3, Red);
+        ReadOnlyFolder dataReadOnly(user.data());
         save();
     }
     EXPECT_EQ(savBytes(), old);
-    ASSERT_EQ(closer.seen().size(), 2u);
-    EXPECT_EQ(closer.seen()[1].name, QStringLiteral("ErrorReport")) << "an error, and no success box";
+    EXPECT_EQ(ReadFileBytes(own), ownBefore);
+    ASSERT_EQ(closer.seen().size(), 3u);
+    EXPECT_EQ(closer.seen()[2].name, QStringLiteral("ErrorReport")) << "an error, and no success box";
 }
 
 // A write that fails halfway (a full disk, a file size limit) must not cost the old colouring.
@@ -249,6 +212,146 @@ TEST_F(ColouringFile, ASaveThatFailsWhileWritingKeepsTheOldFile)
     QDir dir(map.folder.path());
     EXPECT_EQ(dir.entryList(QStringList{QStringLiteral("Mapa.sav*")}, QDir::Files | QDir::Hidden).size(), 1)
         << "no temporary file left behind";
+}
+
+// The program installed for every user: its folder is not the user's to write, so the colouring
+// is the user's own, in the data folder.
+class ReadOnlyProgramFolder : public ColouringFile {
+protected:
+    void TearDown() override { readOnly.reset(); }
+    // Call once the program folder holds what the case needs.
+    bool makeReadOnly()
+    {
+        readOnly.emplace(map.folder.path());
+        return !readOnly->writable();
+    }
+    QString ownPath() const { return user.data() + QStringLiteral("/Mapa.sav"); }
+    std::string ownBytes() const { return ReadFileBytes(ownPath()); }
+
+    TemporaryUserFolders user;
+    std::optional<ReadOnlyFolder> readOnly;
+};
+
+constexpr const char* AnyFolderWritable = "this user can write into any folder (root without the right to make one immutable)";
+
+TEST_F(ReadOnlyProgramFolder, SaveWritesTheUsersOwnFileAndNamesIt)
+{
+    if (!makeReadOnly())
+        GTEST_SKIP() << AnyFolderWritable;
+    map.paint(1, Red);
+    map.paint(3, DarkGreen);
+    save();
+    EXPECT_EQ(ownBytes(), "Klic;Barva\r\n2;255\r\n4;32768\r\n") << "the data folder is made when missing";
+    EXPECT_FALSE(QFile::exists(savPath()));
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen()[0].name, QStringLiteral("SavedBox"));
+    EXPECT_EQ(closer.seen()[0].text,
+              QStringLiteral("Vybarvení uloženo do souboru \r\n") + QDir::toNativeSeparators(ownPath()));
+    EXPECT_EQ(::ColouringFile(map.form->MapBase), ownPath()) << "the map's colouring is now the user's";
+
+    reset();
+    load();
+    EXPECT_EQ(map.colours(5), (std::vector<TColor>{colours::Silver, Red, colours::Silver, DarkGreen, colours::Silver}));
+}
+
+TEST_F(ReadOnlyProgramFolder, LoadPrefersTheUsersOwnFileToTheOneBeside)
+{
+    map.folder.write(QStringLiteral("Mapa.sav"), "Klic;Barva\r\n2;255\r\n");
+    ASSERT_TRUE(QDir().mkpath(user.data()));
+    QFile own(ownPath());
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("Klic;Barva\r\n4;32768\r\n");
+    own.close();
+    if (!makeReadOnly())
+        GTEST_SKIP() << AnyFolderWritable;
+    load();
+    EXPECT_EQ(map.colours(5), (std::vector<TColor>{colours::Silver, colours::Silver, colours::Silver, DarkGreen, colours::Silver}));
+    EXPECT_TRUE(closer.seen().empty());
+}
+
+TEST_F(ReadOnlyProgramFolder, WithoutItsOwnFileLoadReadsTheOneBesideAndSaveLeavesThatOneAlone)
+{
+    map.folder.write(QStringLiteral("Mapa.sav"), "Klic;Barva\r\n2;255\r\n");
+    if (!makeReadOnly())
+        GTEST_SKIP() << AnyFolderWritable;
+    load();
+    EXPECT_EQ(map.colourOf(1), Red);
+    map.paint(4, DarkGreen);
+    save();
+    EXPECT_EQ(ownBytes(), "Klic;Barva\r\n2;255\r\n5;32768\r\n");
+    EXPECT_EQ(savBytes(), "Klic;Barva\r\n2;255\r\n");
+}
+
+// A program folder the user may write keeps everything beside the maps, whatever the data folder
+// holds.
+TEST_F(ColouringFile, AWritableProgramFolderPassesOverTheDataFolder)
+{
+    const TemporaryUserFolders user;
+    ASSERT_TRUE(QDir().mkpath(user.data()));
+    const QString own = user.data() + QStringLiteral("/Mapa.sav");
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Klic;Barva\r\n4;32768\r\n");
+    file.close();
+    map.folder.write(QStringLiteral("Mapa.sav"), "Klic;Barva\r\n2;255\r\n");
+
+    load();
+    EXPECT_EQ(map.colours(5), (std::vector<TColor>{colours::Silver, Red, colours::Silver, colours::Silver, colours::Silver}));
+    map.paint(0, Red);
+    save();
+    EXPECT_EQ(savBytes(), "Klic;Barva\r\n1;255\r\n2;255\r\n");
+    EXPECT_EQ(ReadFileBytes(own), "Klic;Barva\r\n4;32768\r\n");
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen()[0].text,
+              QStringLiteral("Vybarvení uloženo do souboru \r\n") + QDir::toNativeSeparators(savPath()));
+    EXPECT_EQ(::ColouringFile(map.form->MapBase), savPath());
+}
+
+// The rule, for a program folder known to be read-only or not: which file each use takes.
+struct PlaceCase {
+    const char* what;
+    bool readOnly;
+    bool ownExists;
+    ColouringUse use;
+    bool own; // the user's own file, else the one beside the map
+};
+std::ostream& operator<<(std::ostream& os, const PlaceCase& c) { return os << c.what; }
+
+class ColouringPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(ColouringPlace, IsTheUsersOwnOnlyForAReadOnlyProgramFolder)
+{
+    const TemporaryUserFolders user;
+    const QString mapBase = QStringLiteral("/usr/lib/orbelia/07 Evropa");
+    const QString own = user.data() + QStringLiteral("/07 Evropa.sav");
+    if (GetParam().ownExists) {
+        ASSERT_TRUE(QDir().mkpath(user.data()));
+        QFile file(own);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(::ColouringFile(mapBase, GetParam().readOnly, GetParam().use),
+              GetParam().own ? own : mapBase + QStringLiteral(".sav"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColouringPlace,
+    ::testing::Values(PlaceCase{"writable_load", false, true, ColouringUse::Load, false},
+                      PlaceCase{"writable_save", false, true, ColouringUse::Save, false},
+                      PlaceCase{"read_only_load_without_own", true, false, ColouringUse::Load, false},
+                      PlaceCase{"read_only_load_with_own", true, true, ColouringUse::Load, true},
+                      PlaceCase{"read_only_save_without_own", true, false, ColouringUse::Save, true},
+                      PlaceCase{"read_only_save_with_own", true, true, ColouringUse::Save, true}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(FolderReadOnly, OnlyAnExistingFolderThisUserCannotWrite)
+{
+    const QTemporaryDir folder;
+    EXPECT_FALSE(FolderReadOnly(folder.path()));
+    EXPECT_FALSE(FolderReadOnly(folder.filePath(QStringLiteral("gone"))));
+    ReadOnlyFolder readOnly(folder.path());
+    if (readOnly.writable())
+        GTEST_SKIP() << "this user can write into any folder";
+    EXPECT_TRUE(FolderReadOnly(folder.path()));
 }
 
 TEST(ColouringLines, ReadByTheIntegerRule)

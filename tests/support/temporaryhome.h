@@ -46,6 +46,9 @@ public:
 
     bool isValid() const { return m_dir.isValid(); }
     QString home() const { return m_dir.path() + QStringLiteral("/home"); }
+    // The program's own data folder (Qt's AppDataLocation for "Orbelia").
+    QString data() const { return home() + QStringLiteral("/.local/share/Orbelia"); }
+    QString pictures() const { return home() + QStringLiteral("/Pictures"); }
 
 private:
     void set(const char* name, const QString& path)

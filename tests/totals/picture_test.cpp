@@ -8,6 +8,8 @@
 #include "platform/regional.h"
 #include "support/filedialog.h"
 #include "support/filesizelimit.h"
+#include "support/readonlyfolder.h"
+#include "support/userfolders.h"
 #include "totals/legend.h"
 #include "totals/picture.h"
 
@@ -333,6 +335,39 @@ TEST_F(PictureDialog, ProposesTheMapsNameInTheProgramFolder)
     ExpectMapPart(QImage(written), map.bitmap());
     EXPECT_EQ(boxes, QStringList{QStringLiteral("PictureSavedBox")});
 }
+
+// The program installed for every user: its folder would refuse the picture, so the dialog
+// proposes the user's Pictures folder, or the home folder where there is none.
+struct ProposedCase {
+    const char* what;
+    bool picturesFolder;
+};
+std::ostream& operator<<(std::ostream& os, const ProposedCase& c) { return os << c.what; }
+
+class PictureOfAReadOnlyProgramFolder : public PictureDialog, public ::testing::WithParamInterface<ProposedCase> {};
+
+TEST_P(PictureOfAReadOnlyProgramFolder, IsProposedInTheUsersFolder)
+{
+    const TemporaryUserFolders user;
+    if (GetParam().picturesFolder)
+        ASSERT_TRUE(QDir().mkpath(user.pictures()));
+    const QString folder = GetParam().picturesFolder ? user.pictures() : user.home();
+    map.press(Qt::LeftButton, 2);
+    ReadOnlyFolder readOnly(map.folder.path());
+    if (readOnly.writable())
+        GTEST_SKIP() << "this user can write into any folder (root without the right to make one immutable)";
+    answer(QStringLiteral("obraz"));
+    map.form->Uloitobrzek1->trigger();
+    EXPECT_EQ(proposed, QStringList{folder + QStringLiteral("/Mapa.png")});
+    const QString written = folder + QStringLiteral("/obraz.png");
+    ASSERT_TRUE(QFile::exists(written));
+    ExpectMapPart(QImage(written), map.bitmap());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("PictureSavedBox")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, PictureOfAReadOnlyProgramFolder,
+                         ::testing::Values(ProposedCase{"pictures", true}, ProposedCase{"home_without_pictures", false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 // The picture is written under a name ending ".png" whatever the name typed.
 struct NameCase {
