@@ -2,9 +2,10 @@
 // the record cursor, and through a literal reading that opens and scans the file for every
 // field, the way the table format would be read without a cached copy.
 #include "app/form1.h"
-#include "oldfile.h"
+#include "settled.h"
 #include "data/rules.h"
 #include "data/table.h"
+#include "platform/commandscope.h"
 #include "platform/files.h"
 
 #include <benchmark/benchmark.h>
@@ -36,12 +37,10 @@ struct Fixture {
         f.open(QIODevice::WriteOnly);
         f.write(content.data(), static_cast<qint64>(content.size()));
         f.close();
-        // An old file: its identity alone vouches for the cached copy.
-        MakeOld(base + ".csv");
     }
 };
 
-// One table per size, written once: making it old takes seconds.
+// One table per size, written once.
 Fixture& FixtureOf(int n)
 {
     static std::map<int, std::unique_ptr<Fixture>> fixtures;
@@ -78,19 +77,39 @@ std::string LiteralField(const QString& path, int record, std::string_view colum
     return {};
 }
 
+long VisitEveryRecord(TForm1& form)
+{
+    long sum = 0;
+    const int n = form.CSV_Pocet();
+    for (int i = 1; i <= n; ++i) {
+        form.CurrentRecord = i;
+        sum += form.CSV_Int("X") + form.CSV_Int("Y");
+    }
+    return sum;
+}
+
+// Outside any command, as a pure caller reads: every read checks the table's identity.
 void VisitThroughCursor(benchmark::State& state)
 {
     Fixture& fixture = FixtureOf(static_cast<int>(state.range(0)));
     TForm1 form(fixture.dir.path());
     form.MapBase = fixture.base;
+    SettleTable(form);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VisitEveryRecord(form));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Within one command, as a press reads: the identity is checked once.
+void VisitThroughCursorInOneCommand(benchmark::State& state)
+{
+    Fixture& fixture = FixtureOf(static_cast<int>(state.range(0)));
+    TForm1 form(fixture.dir.path());
+    form.MapBase = fixture.base;
+    SettleTable(form);
     for (auto _ : state) {
-        long sum = 0;
-        const int n = form.CSV_Pocet();
-        for (int i = 1; i <= n; ++i) {
-            form.CurrentRecord = i;
-            sum += form.CSV_Int("X") + form.CSV_Int("Y");
-        }
-        benchmark::DoNotOptimize(sum);
+        const CommandScope command;
+        benchmark::DoNotOptimize(VisitEveryRecord(form));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -110,6 +129,7 @@ void VisitThroughLiteralReads(benchmark::State& state)
 }
 
 BENCHMARK(VisitThroughCursor)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(VisitThroughCursorInOneCommand)->Arg(300)->Arg(6000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(VisitThroughLiteralReads)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace

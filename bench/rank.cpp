@@ -4,7 +4,7 @@
 // ratio at the end says what the cursor's copy saves. The whole command, window included, is
 // measured too, its modal window closed from a timer.
 #include "app/form1.h"
-#include "oldfile.h"
+#include "settled.h"
 #include "data/rules.h"
 #include "data/table.h"
 #include "rank/collect.h"
@@ -32,23 +32,24 @@ namespace {
 constexpr int Tables = 6;
 constexpr int RecordsPerTable = 300;
 
-// The world tables, written once and made old, as the files of an installed program are, so that
+// The world tables, written once and settled, as the files of an installed program are, so that
 // the cursor trusts its copies.
 class WorldFolder {
 public:
     WorldFolder()
     {
+        QStringList bases;
         for (int t = 0; t < Tables; ++t) {
-            const QString path = folder() + QStringLiteral("%1 Svet %2.csv").arg(7 + t, 2, 10, QLatin1Char('0')).arg(t);
-            QFile file(path);
+            bases << folder() + QStringLiteral("%1 Svet %2").arg(7 + t, 2, 10, QLatin1Char('0')).arg(t);
+            QFile file(bases.back() + QStringLiteral(".csv"));
             if (!file.open(QIODevice::WriteOnly))
                 std::abort();
             file.write(QByteArray::fromStdString(Table(t)));
             file.close();
-            MakeOld(path);
         }
         m_form = std::make_unique<TForm1>(folder());
-        m_form->MapBase = folder() + QStringLiteral("07 Svet 0");
+        m_form->MapBase = bases.front();
+        SettleTables(*m_form, bases);
     }
 
     QString folder() const { return m_dir.path() + QLatin1Char('/'); }

@@ -88,8 +88,13 @@ public:
     int CSV_Int(std::string_view column);
     double CSV_Float(std::string_view column);
     bool CSV_Locate(std::string_view column, std::string_view value);
+    // CSV_Int(column) of records 1 to CSV_Pocet(), at index record - 1, as a visit of every record
+    // reads them, in one call; CurrentRecord stays as it is.
+    std::shared_ptr<const std::vector<int>> CSV_IntByRecord(std::string_view column);
     std::string BezNul(std::string_view text);
     std::string BezMez(std::string_view text);
+    // The parsed tables behind the cursor, for what they cost (tests, benchmarks).
+    const TableCache& Tables() const { return *m_tables; }
 
     // Palette
     void Zelen1Click(QAction* sender);
@@ -257,6 +262,10 @@ private:
     QPoint m_placeForScroll;
     int m_wheelZoomTurn = 0;      // Ctrl+wheel turned short of one step (in eighths of a degree)
     std::unique_ptr<TableCache> m_tables;
+    // MapBase + ".csv", made again only when MapBase changes: a press reads thousands of fields.
+    const QString& TablePath();
+    QString m_tableBase;
+    QString m_tablePath;
     std::unique_ptr<AreaNames> m_areaNames;
     std::unique_ptr<PaintHistory> m_history;
     bool m_allRegions = false; // "Všechna území", for the next quiz too

@@ -5,17 +5,7 @@
 #include "app/form1.h"
 #include "data/rules.h"
 #include "data/table.h"
-
-namespace {
-
-constexpr std::size_t MaxFieldLength = 255;
-
-} // namespace
-
-QString TablePath(const QString& mapBase)
-{
-    return mapBase + QStringLiteral(".csv");
-}
+#include "platform/text.h"
 
 int TableCursor::count()
 {
@@ -50,6 +40,15 @@ double TableCursor::real(std::string_view column)
     return RealRule(field(column));
 }
 
+std::shared_ptr<const std::vector<int>> TableCursor::integersByRecord(std::string_view column)
+{
+    const RegionTable& table = m_tables.open(m_path);
+    const int index = table.columnIndex(column);
+    if (index < 0)
+        return std::make_shared<const std::vector<int>>(std::max(table.lineCountAfterHeader(), 0), 0);
+    return table.integersByRecord(index);
+}
+
 bool TableCursor::locate(std::string_view column, std::string_view value)
 {
     const RegionTable& table = m_tables.open(m_path);
@@ -67,29 +66,43 @@ bool TableCursor::locate(std::string_view column, std::string_view value)
     return false;
 }
 
+const QString& TForm1::TablePath()
+{
+    if (m_tablePath.isEmpty() || !SameText(MapBase, m_tableBase)) {
+        m_tableBase = MapBase;
+        m_tablePath = MapBase + QStringLiteral(".csv");
+    }
+    return m_tablePath;
+}
+
 int TForm1::CSV_Pocet()
 {
-    return TableCursor(*m_tables, TablePath(MapBase), CurrentRecord).count();
+    return TableCursor(*m_tables, TablePath(), CurrentRecord).count();
 }
 
 std::string TForm1::CSV_Pole(std::string_view column)
 {
-    return TableCursor(*m_tables, TablePath(MapBase), CurrentRecord).field(column);
+    return TableCursor(*m_tables, TablePath(), CurrentRecord).field(column);
 }
 
 int TForm1::CSV_Int(std::string_view column)
 {
-    return TableCursor(*m_tables, TablePath(MapBase), CurrentRecord).integer(column);
+    return TableCursor(*m_tables, TablePath(), CurrentRecord).integer(column);
 }
 
 double TForm1::CSV_Float(std::string_view column)
 {
-    return TableCursor(*m_tables, TablePath(MapBase), CurrentRecord).real(column);
+    return TableCursor(*m_tables, TablePath(), CurrentRecord).real(column);
+}
+
+std::shared_ptr<const std::vector<int>> TForm1::CSV_IntByRecord(std::string_view column)
+{
+    return TableCursor(*m_tables, TablePath(), CurrentRecord).integersByRecord(column);
 }
 
 bool TForm1::CSV_Locate(std::string_view column, std::string_view value)
 {
-    return TableCursor(*m_tables, TablePath(MapBase), CurrentRecord).locate(column, value);
+    return TableCursor(*m_tables, TablePath(), CurrentRecord).locate(column, value);
 }
 
 std::string TForm1::BezNul(std::string_view text)

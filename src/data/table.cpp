@@ -1,13 +1,14 @@
 #include "data/table.h"
 
 #include "data/rules.h"
+#include "platform/commandscope.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <ctime>
 #include <sys/stat.h>
 
 namespace {
@@ -27,20 +28,10 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
     return true;
 }
 
-TableCache::FileTime Now()
-{
-    struct timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return {static_cast<std::int64_t>(now.tv_sec), static_cast<std::int64_t>(now.tv_nsec)};
-}
-
 TableCache::FileTime TimeOf(const struct timespec& t)
 {
     return {static_cast<std::int64_t>(t.tv_sec), static_cast<std::int64_t>(t.tv_nsec)};
 }
-
-// A file changed this recently may still be rewritten within the same tick of its clock.
-constexpr std::int64_t YoungFileSeconds = 2;
 
 } // namespace
 
@@ -143,17 +134,31 @@ const std::vector<int>& RegionTable::linesHolding(int column, std::string_view v
     return found == index.end() ? none : found->second;
 }
 
+std::shared_ptr<const std::vector<int>> RegionTable::integersByRecord(int column) const
+{
+    std::shared_ptr<const std::vector<int>>& cached = m_integersByRecord[column];
+    if (!cached) {
+        auto values = std::make_shared<std::vector<int>>(static_cast<std::size_t>(std::max(m_lineCount, 0)), 0);
+        for (int record = 1; record <= m_lineCount; ++record) {
+            const int line = lineOfRecord(record);
+            const std::string* field = line < 0 ? nullptr : cell(static_cast<std::size_t>(line), column);
+            if (field)
+                (*values)[static_cast<std::size_t>(record - 1)] =
+                    IntegerRule(std::string_view(*field).substr(0, MaxFieldLength));
+        }
+        cached = std::move(values);
+    }
+    return cached;
+}
+
 bool TableCache::exists(const QString& path)
 {
     return FileExists(path);
 }
 
-bool TableCache::StillYoung(FileTime changed, FileTime now)
+bool TableCache::QuietLongEnough(MonotonicTime firstSeen, MonotonicTime comparedAt)
 {
-    // now - changed < 2 s, compared without forming either time in nanoseconds; `now` is the
-    // clock's present, far from the ends of the range, so the subtraction cannot overflow.
-    const FileTime twoSecondsBefore{now.seconds - YoungFileSeconds, now.nanoseconds};
-    return changed > twoSecondsBefore;
+    return comparedAt - firstSeen >= QuietPeriod;
 }
 
 std::optional<TableCache::Identity> TableCache::identityOf(const QString& path)
@@ -170,32 +175,70 @@ std::optional<TableCache::Identity> TableCache::identityOf(const QString& path)
     return id;
 }
 
-const RegionTable* TableCache::load(const QString& path, const Identity& id)
+void TableCache::read(const QString& path, Entry& entry, const Identity& id, MonotonicTime now)
 {
-    const FileTime readAt = Now();
     std::string content = ReadFileBytes(path);
-    Entry& entry = m_entries[path];
-    if (!entry.table || content != entry.content)
+    ++m_costs.contentReads;
+    const bool sameIdentity = entry.table && entry.identity == id;
+    const bool unchanged = entry.table && content == entry.content;
+    if (!unchanged) {
         entry.table = std::make_unique<RegionTable>(content);
-    entry.content = std::move(content);
-    entry.identity = id;
-    entry.readAt = readAt;
-    return entry.table.get();
+        entry.content = std::move(content);
+    }
+    if (!sameIdentity) {
+        entry.identity = id;
+        entry.firstSeen = now;
+        entry.trusted = false;
+    } else if (unchanged && QuietLongEnough(entry.firstSeen, now)) {
+        // Any rewrite within the tick of the file clock that gave this identity would have
+        // shown by now; a later one gives another identity.
+        entry.trusted = true;
+    }
+}
+
+const RegionTable* TableCache::check(const QString& path)
+{
+    ++m_costs.identityChecks;
+    const std::optional<Identity> id = identityOf(path);
+    if (!id) {
+        forget(path);
+        return nullptr;
+    }
+    const MonotonicTime now = MonotonicNow();
+    auto it = m_entries.find(path);
+    if (it == m_entries.end()) {
+        // Read before the entry exists, so that a failed read leaves none behind.
+        Entry entry;
+        read(path, entry, *id, now);
+        it = m_entries.emplace(path, std::move(entry)).first;
+    } else if (!it->second.trusted || !(it->second.identity == *id)) {
+        read(path, it->second, *id, now);
+    }
+    it->second.checkedIn = CommandScope::Current();
+    return it->second.table.get();
+}
+
+void TableCache::forget(const QString& path)
+{
+    if (m_last && m_last->first == path)
+        m_last = nullptr;
+    m_entries.erase(path);
 }
 
 const RegionTable* TableCache::find(const QString& path)
 {
-    const std::optional<Identity> id = identityOf(path);
-    if (!id) {
-        m_entries.erase(path);
-        return nullptr;
+    // Within one command a table checked once is taken as it was then.
+    if (const std::uint64_t command = CommandScope::Current(); command != 0) {
+        // A search reads thousands of fields of one table in a row.
+        if (m_last && m_last->second.checkedIn == command && SameText(m_last->first, path))
+            return m_last->second.table.get();
+        const auto it = m_entries.find(path);
+        if (it != m_entries.end() && it->second.checkedIn == command) {
+            m_last = &*it;
+            return it->second.table.get();
+        }
     }
-    // The identity vouches for a copy read when the file had already been quiet for a while;
-    // otherwise only the content tells.
-    const auto it = m_entries.find(path);
-    const bool trusted = it != m_entries.end() && it->second.identity == *id
-                         && !StillYoung(std::max(id->modified, id->changed), it->second.readAt);
-    return trusted ? it->second.table.get() : load(path, *id);
+    return check(path);
 }
 
 const RegionTable& TableCache::open(const QString& path)

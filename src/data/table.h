@@ -1,6 +1,9 @@
 #pragma once
+#include "platform/monotonic.h"
+
 #include <QString>
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <map>
@@ -10,6 +13,9 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+// A field is read as at most this many characters.
+constexpr std::size_t MaxFieldLength = 255;
 
 // A region table parsed once: the header and every data line split into cells, with the record
 // number of each line. All text stays Windows-1250 bytes as stored.
@@ -38,6 +44,13 @@ public:
     // the same column again and again.
     const std::vector<int>& linesHolding(int column, std::string_view value) const;
 
+    // The integer rule's value of cell `column` (cut to 255 characters, as a field is read) of
+    // records 1 to lineCountAfterHeader(), at index record - 1, each from the first line of its
+    // number; 0 where a record has no line or its line no such cell. Built per column on first
+    // use: a press reads the seed point of every record. Shared, so that it outlives a copy of
+    // the table that a later read replaces.
+    std::shared_ptr<const std::vector<int>> integersByRecord(int column) const;
+
 private:
     std::string m_header;
     int m_lineCount = -1;
@@ -52,19 +65,23 @@ private:
     };
     using ValueIndex = std::unordered_map<std::string, std::vector<int>, TextHash, std::equal_to<>>;
     mutable std::unordered_map<int, ValueIndex> m_valueIndex;
+    mutable std::unordered_map<int, std::shared_ptr<const std::vector<int>>> m_integersByRecord;
 };
 
 // Pure column lookup on a header line; see RegionTable::columnIndex.
 int FindColumn(std::string_view header, std::string_view column);
 
-// Holds parsed tables per file and serves, on every call, what a fresh read of the file at that
-// moment gives. The file's identity (device, inode, size, and the modification and change times
-// to the nanosecond) is checked on every call: any write, however it is made (through another
-// name of the file, a shared memory mapping, or with the old modification time put back), moves
-// the change time on. File times tick coarsely, so a copy read while the file was still young
-// (changed within the last two seconds) is compared against the file's content again, since a
-// rewrite within one tick keeps the whole identity. One system call per read costs a click on a
-// world map about a millisecond (bench/cursor.cpp), well below what a person notices.
+// Holds parsed tables per file and serves, on every call, what a fresh read of the file gives
+// at the start of the command the call belongs to (see CommandScope). The file's identity (device,
+// inode, size, and the modification and change times to the nanosecond) is checked once per file
+// per command, and on every call outside a command: any write, however it is made (through
+// another name of the file, a shared memory mapping, or with the old modification time put back),
+// moves the change time on. File times tick coarsely, so a rewrite within one tick keeps the whole
+// identity; the copy is therefore compared against the file's content again at every check until
+// that content was found unchanged two seconds or more, by the program's own clock, after the
+// identity was first seen. From then on the identity alone vouches for it. The file times are
+// never set against the clock: a table dated ahead (a clock set back, an archive's dates, a
+// network server's clock) is trusted like any other.
 class TableCache {
 public:
     // The table of `path`, or nullptr when the file does not exist. Throws FileError when it
@@ -75,6 +92,21 @@ public:
     // Whether a file exists at `path` (no read).
     static bool exists(const QString& path);
 
+    // How long a copy must have been seen unchanged before its identity alone vouches for it:
+    // longer than any file clock's tick.
+    static constexpr std::chrono::seconds QuietPeriod{2};
+    // Whether content found unchanged at `comparedAt` makes a copy whose identity was first
+    // seen at `firstSeen` trusted.
+    static bool QuietLongEnough(MonotonicTime firstSeen, MonotonicTime comparedAt);
+
+    // What the cache has asked of the file system so far, for the tests and benchmarks that
+    // hold it to its costs.
+    struct Costs {
+        std::uint64_t identityChecks = 0; // one system call each
+        std::uint64_t contentReads = 0;   // the whole file read (and compared or parsed)
+    };
+    const Costs& costs() const { return m_costs; }
+
     // A moment of the file clock, kept as seconds and nanoseconds: a time in nanoseconds alone
     // would overflow for a file dated after 2262.
     struct FileTime {
@@ -82,9 +114,6 @@ public:
         std::int64_t nanoseconds = 0;
         auto operator<=>(const FileTime&) const = default;
     };
-    // Whether a file last changed at `changed` may still change within the same tick of its clock
-    // as seen at `now`: it changed less than two seconds before, or is dated later.
-    static bool StillYoung(FileTime changed, FileTime now);
 
 private:
     struct Identity {
@@ -97,12 +126,21 @@ private:
     };
     struct Entry {
         Identity identity;
-        FileTime readAt;
+        MonotonicTime firstSeen;     // when this identity was first seen
+        bool trusted = false;        // the identity alone vouches for the copy
+        std::uint64_t checkedIn = 0; // the command stretch that last checked it (0: none)
         std::string content;
         std::unique_ptr<RegionTable> table;
     };
     static std::optional<Identity> identityOf(const QString& path);
-    const RegionTable* load(const QString& path, const Identity& id);
+    // Checks the file against its copy, reading it where the identity does not vouch for it.
+    const RegionTable* check(const QString& path);
+    // Reads the file into `entry`, found with identity `id` at `now`.
+    void read(const QString& path, Entry& entry, const Identity& id, MonotonicTime now);
+
+    void forget(const QString& path);
 
     std::map<QString, Entry> m_entries;
+    std::pair<const QString, Entry>* m_last = nullptr; // the entry found last within a command
+    Costs m_costs;
 };

@@ -46,17 +46,53 @@ void ToggleAtSeed(Bitmap& bitmap, RecordCursor& cursor, TColor current)
     ToggleArea(bitmap, seed.x, seed.y, current);
 }
 
+// Whether a seed point shows the marker, as Bitmap::pixel tells, without converting the pixel:
+// the search looks at the seed point of every record.
+class ShowsMarker {
+public:
+    explicit ShowsMarker(const Bitmap& bitmap)
+        : m_bitmap(bitmap), m_width(bitmap.width()), m_height(bitmap.height()),
+          m_marker(Bitmap::toQRgb(colours::Marker))
+    {
+    }
+    bool operator()(SeedPoint p) const
+    {
+        return p.x >= 0 && p.y >= 0 && p.x < m_width && p.y < m_height
+               && Bitmap::sameColour(m_bitmap.row(p.y)[p.x], m_marker);
+    }
+
+private:
+    const Bitmap& m_bitmap;
+    int m_width;
+    int m_height;
+    QRgb m_marker;
+};
+
 } // namespace
 
 MarkedRecord FindMarkedRecord(const Bitmap& bitmap, RecordCursor& cursor)
 {
     MarkedRecord hit;
     const int count = cursor.count();
-    for (int k = 1; k <= count; ++k) {
-        cursor.current() = k;
-        const SeedPoint seed = ReadSeedPoint(cursor);
-        if (bitmap.pixel(seed.x, seed.y) != colours::Marker)
-            continue;
+    const ShowsMarker marked(bitmap);
+    int k = 0;
+    if (const auto seeds = count > 0 ? cursor.seedColumns() : std::nullopt) {
+        // The visit of every record in one go, with the cursor where the visit leaves it.
+        const auto at = [](const std::vector<int>& column, int i) {
+            return i < static_cast<int>(column.size()) ? column[static_cast<std::size_t>(i)] : 0;
+        };
+        for (int i = 0; i < count && k == 0; ++i)
+            if (marked({at(*seeds->x, i), at(*seeds->y, i)}))
+                k = i + 1;
+        cursor.current() = k > 0 ? k : count;
+    } else {
+        for (int r = 1; r <= count && k == 0; ++r) {
+            cursor.current() = r;
+            if (marked(ReadSeedPoint(cursor)))
+                k = r;
+        }
+    }
+    if (k > 0) {
         hit.found = true;
         hit.clicked = k;
         const int parent = cursor.integer("Patri");
@@ -68,7 +104,6 @@ MarkedRecord FindMarkedRecord(const Bitmap& bitmap, RecordCursor& cursor)
                 cursor.current() = k;
         }
         hit.top = cursor.current();
-        break;
     }
     return hit;
 }

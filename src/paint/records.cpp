@@ -12,6 +12,11 @@ bool FormRecordCursor::locate(std::string_view column, std::string_view value)
     return m_form.CSV_Locate(column, value);
 }
 
+std::optional<RecordCursor::SeedColumns> FormRecordCursor::seedColumns()
+{
+    return SeedColumns{m_form.CSV_IntByRecord("X"), m_form.CSV_IntByRecord("Y")};
+}
+
 SeedPoint ReadSeedPoint(RecordCursor& cursor)
 {
     SeedPoint p;

@@ -1,8 +1,17 @@
 #pragma once
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TForm1;
+
+// A record's seed point, the pixel ("X", "Y") of the current record.
+struct SeedPoint {
+    int x = 0;
+    int y = 0;
+};
 
 // The record cursor as the painting and totalling logic sees it: the operations of the main
 // window's cursor over the open region table, so that this logic runs without a window (and a
@@ -16,6 +25,14 @@ public:
     virtual int integer(std::string_view column) = 0;          // CSV_Int
     virtual double real(std::string_view column) = 0;          // CSV_Float
     virtual bool locate(std::string_view column, std::string_view value) = 0; // CSV_Locate
+    // "X" and "Y" of records 1 to count(), at index record - 1, as ReadSeedPoint reads them with
+    // the cursor on each record, in one go; nothing from a cursor that does not hold the table
+    // parsed. A press looks at the seed point of every record.
+    struct SeedColumns {
+        std::shared_ptr<const std::vector<int>> x;
+        std::shared_ptr<const std::vector<int>> y;
+    };
+    virtual std::optional<SeedColumns> seedColumns() { return std::nullopt; }
 };
 
 // The main window's own cursor.
@@ -28,6 +45,7 @@ public:
     int integer(std::string_view column) override;
     double real(std::string_view column) override;
     bool locate(std::string_view column, std::string_view value) override;
+    std::optional<SeedColumns> seedColumns() override;
 
 private:
     TForm1& m_form;
@@ -47,9 +65,4 @@ private:
     int m_saved;
 };
 
-// A record's seed point, the pixel ("X", "Y") of the current record.
-struct SeedPoint {
-    int x = 0;
-    int y = 0;
-};
 SeedPoint ReadSeedPoint(RecordCursor& cursor);

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/commandscope.h"
+
 #include <QString>
 
 #include <exception>
@@ -40,11 +42,13 @@ public:
 void ShowErrorReport(const QString& text);
 
 // Runs one event entry; any failure that escapes it is reported and swallowed, so that no
-// exception ever reaches Qt's event loop.
+// exception ever reaches Qt's event loop. The entry is one command for the record cursor
+// (CommandScope); it has ended when the report shows.
 template <typename F>
 void RunGuarded(F&& f)
 {
     try {
+        const CommandScope command;
         std::forward<F>(f)();
     } catch (const OrbeliaError& e) {
         ShowErrorReport(e.text());

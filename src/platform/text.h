@@ -17,3 +17,10 @@ std::string ToCp1252(const QString& text);       // characters the code page lac
 // Upper case of the ASCII letters a to z only; every other byte, accented letters included,
 // stays as it is.
 std::string AsciiUpper(std::string_view text);
+
+// Whether two texts are equal; at once when they share their characters, as copies of one text
+// do until either changes (a change gives the changed one characters of its own).
+inline bool SameText(const QString& a, const QString& b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}

@@ -3,7 +3,6 @@
 #include "app/form1.h"
 #include "app/mapimage.h"
 #include "card/content.h"
-#include "data/cursor.h"
 #include "paint/records.h"
 #include "platform/errors.h"
 #include "quiz/offer.h"
@@ -89,7 +88,7 @@ void TForm1::UpdateQuizItems()
         if (!m_quizOffer)
             m_quizOffer = std::make_unique<QuizOfferCache>();
         const QString bitmap = MapBase + QStringLiteral(".bmp");
-        offer = m_quizOffer->offerOf(MapBase, {bitmap, TablePath(MapBase)}, [&](QStringList& consulted) {
+        offer = m_quizOffer->offerOf(MapBase, {bitmap, TablePath()}, [&](QStringList& consulted) {
             QuizOffer found;
             FormRecordCursor records(*this);
             KeptCursor kept(records);

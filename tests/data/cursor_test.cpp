@@ -1,9 +1,12 @@
 #include "app/form1.h"
+#include "data/table.h"
+#include "paint/mapfixture.h"
 #include "platform/errors.h"
 #include "support/programfolder.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,8 @@
 
 #include <sys/stat.h>
 #include <utime.h>
+
+using namespace paintfixture;
 
 namespace {
 
@@ -210,6 +215,45 @@ TEST_F(CursorTest, AnOldFileRewrittenWithTheSameTimeIsReadAgain)
     std::thread([&] { table("Cislo;Nazev\n1;Zeta\n"); }).join();
     ASSERT_EQ(utime(path.constData(), &old), 0);
     EXPECT_EQ(form->CSV_Pole("Nazev"), "Zeta");
+}
+
+// A press through the map, as the user makes it: one command, which checks the table once
+// however many fields it reads, and sees a change made before it began.
+class PressCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        map.open(2, Row(1, "A", 0, 0) + Row(2, "B", 0, 1));
+        map.form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(map.form.get()));
+    }
+    void press(int area)
+    {
+        QTest::mouseClick(map.form->Image1(), Qt::LeftButton, {}, SeedOf(area));
+        QCoreApplication::processEvents();
+    }
+    std::uint64_t checks() const { return map.form->Tables().costs().identityChecks; }
+
+    PaintMap map;
+};
+
+TEST_F(PressCommand, ChecksTheTableOnce)
+{
+    const std::uint64_t before = checks();
+    press(1);
+    EXPECT_EQ(map.colourOf(1), DarkGreen);
+    EXPECT_EQ(checks() - before, 1u);
+}
+
+TEST_F(PressCommand, SeesAChangeMadeBetweenTwoCommands)
+{
+    press(0);
+    EXPECT_EQ(map.colours(2), (std::vector<TColor>{DarkGreen, colours::Silver}));
+    // Same size, written at once: B becomes a part of A, which the second press clears with it
+    // and so paints B.
+    map.folder.write(QStringLiteral("Mapa.csv"), Header + Row(1, "A", 0, 0) + Row(2, "B", 1, 1));
+    press(0);
+    EXPECT_EQ(map.colours(2), (std::vector<TColor>{colours::Silver, DarkGreen}));
 }
 
 } // namespace

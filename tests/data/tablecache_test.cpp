@@ -1,13 +1,18 @@
 #include "data/table.h"
+#include "platform/commandscope.h"
 #include "platform/errors.h"
+#include "platform/monotonic.h"
 #include "support/programfolder.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -231,16 +236,153 @@ TEST(TableCache, FileDatedFarAhead)
     }
 }
 
-TEST(TableCache, AFileIsYoungForTwoSecondsAfterItsLastChange)
+// The program's clock, moved on by hand while it lives.
+class SteppedClock {
+public:
+    void advance(std::chrono::nanoseconds by) { m_now += by; }
+    void at(std::chrono::nanoseconds sinceStart) { m_now = m_start + sinceStart; }
+
+private:
+    MonotonicTime m_start = MonotonicTime{} + std::chrono::hours(1);
+    MonotonicTime m_now = m_start;
+    ScopedMonotonicClock m_override{[this] { return m_now; }};
+};
+
+// Tables with their times in the past, as written, and far ahead: only the program's own clock
+// says when a copy has been quiet long enough for its identity alone to vouch for it.
+struct DatedTable {
+    const char* what;
+    std::optional<std::int64_t> seconds; // the file's times; none: as written
+};
+
+std::ostream& operator<<(std::ostream& os, const DatedTable& d) { return os << d.what; }
+
+class TableCacheQuiet : public ::testing::TestWithParam<DatedTable> {};
+
+TEST_P(TableCacheQuiet, ComparesTheContentUntilTwoSecondsAfterTheIdentityWasFirstSeen)
 {
-    using T = TableCache::FileTime;
-    const T now{1'700'000'000, 500'000'000};
-    EXPECT_TRUE(TableCache::StillYoung({1'699'999'998, 500'000'001}, now));
-    EXPECT_FALSE(TableCache::StillYoung({1'699'999'998, 500'000'000}, now)) << "two seconds exactly";
-    EXPECT_FALSE(TableCache::StillYoung({1'000'000'000, 0}, now));
-    EXPECT_TRUE(TableCache::StillYoung({10'413'792'000, 0}, now)) << "dated ahead";
-    EXPECT_TRUE(TableCache::StillYoung({INT64_MAX, 999'999'999}, now));
-    EXPECT_FALSE(TableCache::StillYoung({INT64_MIN, 0}, now));
+    ProgramFolder folder;
+    const QString path = folder.file("t.csv");
+    const auto date = [&] {
+        if (const auto s = GetParam().seconds) {
+            const struct timespec times[2] = {{*s, 0}, {*s, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        }
+    };
+    Overwrite(path, "Alfa");
+    date();
+    SteppedClock clock;
+    TableCache cache;
+    using namespace std::chrono_literals;
+    struct Read {
+        std::chrono::nanoseconds at;
+        std::uint64_t contentReads; // so far
+    };
+    // Read, compared at 1 s and just short of 2 s, compared equal at 2 s and trusted from then on.
+    for (const Read& r : {Read{0s, 1}, Read{1s, 2}, Read{2s - 1ns, 3}, Read{2s, 4}, Read{3s, 4}, Read{60s, 4}}) {
+        clock.at(r.at);
+        EXPECT_EQ(NameOf(cache, path), "Alfa");
+        EXPECT_EQ(cache.costs().contentReads, r.contentReads) << r.at.count() << " ns";
+    }
+    EXPECT_EQ(cache.costs().identityChecks, 6u) << "outside a command every read checks";
+
+    // A change gives another identity: read, and compared again until that one is quiet too.
+    Overwrite(path, "Gama a Delta");
+    date();
+    EXPECT_EQ(NameOf(cache, path), "Gama a Delta");
+    EXPECT_EQ(cache.costs().contentReads, 5u);
+    clock.advance(1s);
+    EXPECT_EQ(NameOf(cache, path), "Gama a Delta");
+    EXPECT_EQ(cache.costs().contentReads, 6u);
+    clock.advance(1s);
+    NameOf(cache, path);
+    clock.advance(1s);
+    NameOf(cache, path);
+    EXPECT_EQ(cache.costs().contentReads, 7u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, TableCacheQuiet,
+                         ::testing::Values(DatedTable{"as_written", std::nullopt},
+                                           DatedTable{"in_2001", 1'000'000'000},
+                                           DatedTable{"in_2300", 10'413'792'000}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(TableCacheQuiet, TwoSecondsExactlyAreQuietEnough)
+{
+    using namespace std::chrono_literals;
+    const MonotonicTime seen = MonotonicTime{} + 5s;
+    EXPECT_FALSE(TableCache::QuietLongEnough(seen, seen));
+    EXPECT_FALSE(TableCache::QuietLongEnough(seen, seen + 2s - 1ns));
+    EXPECT_TRUE(TableCache::QuietLongEnough(seen, seen + 2s));
+    EXPECT_FALSE(TableCache::QuietLongEnough(seen, seen - 1s)) << "a clock override put back";
+}
+
+// Within one command a table is checked once and taken as it was then; a command nested in it
+// (a modal window's loop, pending events processed) checks again, and so does the command around
+// it once the nested one has ended. Outside any command every read checks.
+TEST(TableCacheCommand, ChecksEachTableOncePerCommand)
+{
+    ProgramFolder folder;
+    const QString a = folder.file("a.csv");
+    const QString b = folder.file("b.csv");
+    Overwrite(a, "Alfa");
+    Overwrite(b, "Beta");
+    TableCache cache;
+    const auto checks = [&] { return cache.costs().identityChecks; };
+    {
+        const CommandScope command;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(NameOf(cache, a), "Alfa");
+            EXPECT_EQ(NameOf(cache, b), "Beta");
+        }
+        EXPECT_EQ(checks(), 2u) << "one check per table";
+        Overwrite(a, "Gama"); // same size
+        EXPECT_EQ(NameOf(cache, a), "Alfa") << "taken as it was when the command first read it";
+        EXPECT_EQ(checks(), 2u);
+    }
+    EXPECT_EQ(NameOf(cache, a), "Gama");
+    EXPECT_EQ(NameOf(cache, a), "Gama");
+    EXPECT_EQ(checks(), 4u) << "outside a command every read checks";
+}
+
+TEST(TableCacheCommand, ANestedCommandChecksAgain)
+{
+    ProgramFolder folder;
+    const QString path = folder.file("t.csv");
+    Overwrite(path, "Alfa");
+    TableCache cache;
+    std::string inner;
+    RunGuarded([&] {
+        EXPECT_EQ(NameOf(cache, path), "Alfa");
+        Overwrite(path, "Beta");
+        EXPECT_EQ(NameOf(cache, path), "Alfa");
+        // An event handled while the command processes pending events is a command of its own.
+        QMetaObject::invokeMethod(
+            qApp, [&] { RunGuarded([&] { inner = NameOf(cache, path) + " " + NameOf(cache, path); }); },
+            Qt::QueuedConnection);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(inner, "Beta Beta");
+        EXPECT_EQ(cache.costs().identityChecks, 2u);
+        // The command goes on after the nested one: the user had time to change the file.
+        Overwrite(path, "Gama");
+        EXPECT_EQ(NameOf(cache, path), "Gama");
+        EXPECT_EQ(NameOf(cache, path), "Gama");
+        EXPECT_EQ(cache.costs().identityChecks, 3u);
+    });
+    {
+        // Scopes opened by hand nest the same way.
+        const CommandScope outer;
+        NameOf(cache, path);
+        {
+            const CommandScope nested;
+            NameOf(cache, path);
+            NameOf(cache, path);
+        }
+        NameOf(cache, path);
+        NameOf(cache, path);
+    }
+    EXPECT_EQ(cache.costs().identityChecks, 6u);
+    EXPECT_EQ(CommandScope::Current(), 0u);
 }
 
 TEST(RegionTable, ParsesRecordsAndCells)
