@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <sys/stat.h>
 
 namespace {
 
@@ -26,11 +25,6 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
         if (asciiUpper(a[i]) != asciiUpper(b[i]))
             return false;
     return true;
-}
-
-TableCache::FileTime TimeOf(const struct timespec& t)
-{
-    return {static_cast<std::int64_t>(t.tv_sec), static_cast<std::int64_t>(t.tv_nsec)};
 }
 
 } // namespace
@@ -163,16 +157,7 @@ bool TableCache::QuietLongEnough(MonotonicTime firstSeen, MonotonicTime compared
 
 std::optional<TableCache::Identity> TableCache::identityOf(const QString& path)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    Identity id;
-    id.device = static_cast<std::uint64_t>(st.st_dev);
-    id.inode = static_cast<std::uint64_t>(st.st_ino);
-    id.size = static_cast<std::int64_t>(st.st_size);
-    id.modified = TimeOf(st.st_mtim);
-    id.changed = TimeOf(st.st_ctim);
-    return id;
+    return StampOf(path);
 }
 
 void TableCache::read(const QString& path, Entry& entry, const Identity& id, MonotonicTime now)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/filestamp.h"
 #include "platform/monotonic.h"
 
 #include <QString>
@@ -107,23 +108,9 @@ public:
     };
     const Costs& costs() const { return m_costs; }
 
-    // A moment of the file clock, kept as seconds and nanoseconds: a time in nanoseconds alone
-    // would overflow for a file dated after 2262.
-    struct FileTime {
-        std::int64_t seconds = 0;
-        std::int64_t nanoseconds = 0;
-        auto operator<=>(const FileTime&) const = default;
-    };
-
 private:
-    struct Identity {
-        std::uint64_t device = 0;
-        std::uint64_t inode = 0;
-        std::int64_t size = -1;
-        FileTime modified;
-        FileTime changed;
-        bool operator==(const Identity&) const = default;
-    };
+    // Device, inode, size, modification and change times to the nanosecond.
+    using Identity = FileStamp;
     struct Entry {
         Identity identity;
         MonotonicTime firstSeen;     // when this identity was first seen
