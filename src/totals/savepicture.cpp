@@ -20,6 +20,21 @@
 #include <QMenu>
 #include <QMessageBox>
 
+namespace {
+
+bool MayReplacePicture(QWidget* parent, const QString& path)
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Uložit obrázek"),
+                         QStringLiteral("Soubor %1 již existuje.\nChcete jej nahradit?").arg(QFileInfo(path).fileName()),
+                         QMessageBox::Yes | QMessageBox::No, parent);
+    question.setObjectName(QStringLiteral("PictureReplaceBox"));
+    question.setTextFormat(Qt::PlainText);
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
 void TForm1::Uloitobrzek1Click(QAction*)
 {
     // While the user's work is set aside the map shown is not the user's.
@@ -35,18 +50,17 @@ void TForm1::Uloitobrzek1Click(QAction*)
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setDirectory(m_programFolder);
     dialog.selectFile(QDir(m_programFolder).relativeFilePath(MapBase) + QStringLiteral(".png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString path = PngFileName(dialog.selectedFiles().constFirst());
-    if (QFileInfo::exists(path)) {
-        QMessageBox question(QMessageBox::Question, QStringLiteral("Uložit obrázek"),
-                             QStringLiteral("Soubor %1 již existuje.\nChcete jej nahradit?").arg(QFileInfo(path).fileName()),
-                             QMessageBox::Yes | QMessageBox::No, this);
-        question.setObjectName(QStringLiteral("PictureReplaceBox"));
-        question.setTextFormat(Qt::PlainText);
-        question.setDefaultButton(QMessageBox::No);
-        if (question.exec() != QMessageBox::Yes)
+    // "Ne" to replacing a file is no to that name, not to the picture: the dialog asks again,
+    // with the name typed still in it, until a name is settled or the dialog is cancelled.
+    QString path;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
+        const QString typed = dialog.selectedFiles().constFirst();
+        path = PngFileName(typed);
+        if (!QFileInfo::exists(path) || MayReplacePicture(this, path))
+            break;
+        dialog.selectFile(typed);
     }
     UlozObrazek(path);
 }
