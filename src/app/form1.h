@@ -245,6 +245,9 @@ private:
     void ScrollMap();
     QSize FrameExtra() const;
     void CreateUndoAndPictureItems();
+    // After a press at bitmap point `at` that left a region painted in another colour as it
+    // was: says why beside the pointer.
+    void ExplainPress(QPoint at);
     void ShowQuizMenu();
     void CreateQuizMenu();
     void UpdateModeItems();

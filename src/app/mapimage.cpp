@@ -176,6 +176,8 @@ void MapImage::paintEvent(QPaintEvent* event)
 void MapImage::mousePressEvent(QMouseEvent* event)
 {
     m_restTimer.stop();
+    m_pressNote.clear();
+    m_noteShown = false;
     if (onMouseDown) {
         const QPoint p = event->position().toPoint();
         RunGuarded([&] { onMouseDown(event->button(), p.x(), p.y()); });
@@ -192,11 +194,41 @@ void MapImage::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
+void MapImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_pressNote.isEmpty()) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    // Taken here: passed on to the window, the release would close the tip it opens.
+    event->accept();
+    const QPoint at = event->position().toPoint();
+    m_noteArea = QRect(at - QPoint(NoteReach, NoteReach), QSize(2 * NoteReach + 1, 2 * NoteReach + 1));
+    QToolTip::showText(event->globalPosition().toPoint(), AsTipText(m_pressNote), this, m_noteArea);
+    m_pressNote.clear();
+    m_noteShown = QToolTip::isVisible();
+    m_tipShown = false;
+}
+
+void MapImage::noteAfterPress(const QString& text)
+{
+    m_pressNote = text;
+}
+
+bool MapImage::noteHolds(QPoint at)
+{
+    if (m_noteShown && (!QToolTip::isVisible() || !m_noteArea.contains(at)))
+        m_noteShown = false;
+    return m_noteShown;
+}
+
 bool MapImage::event(QEvent* event)
 {
     // The toolkit's own request for a tip (after its own resting time) gets the same answer.
     if (event->type() == QEvent::ToolTip && toolTipAt) {
         const auto* help = static_cast<QHelpEvent*>(event);
+        if (noteHolds(help->pos()))
+            return true;
         if (showToolTip(help->pos(), help->globalPos()))
             return true;
     }
@@ -205,7 +237,7 @@ bool MapImage::event(QEvent* event)
 
 void MapImage::mouseMoveEvent(QMouseEvent* event)
 {
-    if (toolTipAt && event->buttons() == Qt::NoButton) {
+    if (toolTipAt && event->buttons() == Qt::NoButton && !noteHolds(event->position().toPoint())) {
         m_restAt = event->position().toPoint();
         if (m_tipShown && QToolTip::isVisible())
             showToolTip(m_restAt, event->globalPosition().toPoint());

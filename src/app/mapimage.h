@@ -57,11 +57,19 @@ public:
     std::function<QString(QPoint)> toolTipAt;
     static constexpr int RestMs = 500;
 
+    // A word about the press being handled, shown as a tip beside the pointer once the button
+    // is released (the release would close a tip shown before it). It stays while the pointer
+    // keeps within NoteReach pixels of where it showed, the name under the pointer waiting
+    // meanwhile. The next press drops a note not shown yet.
+    void noteAfterPress(const QString& text);
+    static constexpr int NoteReach = 8;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
@@ -69,6 +77,9 @@ protected:
 private:
     // Shows, changes or hides the tip for a widget point; false when there is no text there.
     bool showToolTip(QPoint at, QPoint global);
+    // Whether the note after a press still shows with the pointer at `at`; once it does not,
+    // the names take over again.
+    bool noteHolds(QPoint at);
     // The zoom each side shows the bitmap at: the press's while a map is open, else the stretch.
     double scaleX() const;
     double scaleY() const;
@@ -80,5 +91,8 @@ private:
     QBasicTimer m_restTimer;
     QPoint m_restAt;
     bool m_tipShown = false; // the tip on screen, if any, is ours
+    QString m_pressNote;     // to show when the button is released
+    bool m_noteShown = false;
+    QRect m_noteArea;        // where the pointer may move with the note kept
     bool m_changesQueued = false;
 };

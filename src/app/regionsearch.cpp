@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -42,12 +43,20 @@ RegionSearch::RegionSearch(const std::vector<Entry>& entries, QWidget* parent)
     ListBox1->setFixedWidth(FieldWidth);
     ListBox1->setFocusPolicy(Qt::NoFocus);
     ListBox1->hide();
+    Label1 = new QLabel(QStringLiteral("Nic nenalezeno"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setFixedWidth(FieldWidth);
+    Label1->setContentsMargins(4, 2, 4, 2);
+    Label1->setEnabled(false); // a remark, not something to choose
+    Label1->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
     layout->addWidget(Edit1);
     layout->addWidget(ListBox1);
+    layout->addWidget(Label1);
 
     connect(Edit1, &QLineEdit::textEdited, this, &RegionSearch::showMatches);
     connect(ListBox1, &QListWidget::itemClicked, this,
@@ -62,6 +71,8 @@ void RegionSearch::showMatches(const QString& typed)
     for (const int i : m_shown)
         ListBox1->addItem(m_names.at(i)); // list lines are plain text
     ListBox1->setVisible(!m_shown.empty());
+    // A field still blank is no search yet, and so no failed one.
+    Label1->setVisible(m_shown.empty() && !typed.trimmed().isEmpty());
     if (!m_shown.empty()) {
         ListBox1->setCurrentRow(0);
         const int lines = std::min(static_cast<int>(m_shown.size()), MostLinesShown);

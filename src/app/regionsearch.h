@@ -7,14 +7,16 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
 // The small search field that Ctrl+F opens over the map ("Hledat"): typing lists the region
 // names that match (see namesearch.h) in the region menu's order; Enter, or a click on a name,
 // chooses it, and the region menu's own item for that name runs, exactly as if it had been
-// chosen in the menu. Escape, or a click elsewhere, closes the field; it destroys itself on
-// closing.
+// chosen in the menu. Text that matches no name shows "Nic nenalezeno" in place of the list,
+// and Enter then chooses nothing. Escape, or a click elsewhere, closes the field; it destroys
+// itself on closing.
 class RegionSearch : public QFrame {
     Q_OBJECT
 public:
@@ -27,6 +29,7 @@ public:
 
     QLineEdit* Edit1 = nullptr;
     QListWidget* ListBox1 = nullptr;
+    QLabel* Label1 = nullptr; // "Nic nenalezeno"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -28,4 +28,5 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
     if (result.recordFound && right && CurrentRecord > 0)
         ZobrazInfo();
     TestOken();
+    ExplainPress(at);
 }

@@ -36,6 +36,17 @@ QString PictureFolder(const QString& programFolder)
     return WithTrailingSlash(QDir::homePath());
 }
 
+bool MayReplacePicture(QWidget* parent, const QString& path)
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Uložit obrázek"),
+                         QStringLiteral("Soubor %1 již existuje.\nChcete jej nahradit?").arg(QFileInfo(path).fileName()),
+                         QMessageBox::Yes | QMessageBox::No, parent);
+    question.setObjectName(QStringLiteral("PictureReplaceBox"));
+    question.setTextFormat(Qt::PlainText);
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
+}
+
 } // namespace
 
 void TForm1::Uloitobrzek1Click(QAction*)
@@ -54,18 +65,17 @@ void TForm1::Uloitobrzek1Click(QAction*)
     const QString folder = PictureFolder(m_programFolder);
     dialog.setDirectory(folder);
     dialog.selectFile(QFileInfo(MapBase).fileName() + QStringLiteral(".png"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString path = PngFileName(dialog.selectedFiles().constFirst());
-    if (QFileInfo::exists(path)) {
-        QMessageBox question(QMessageBox::Question, QStringLiteral("Uložit obrázek"),
-                             QStringLiteral("Soubor %1 již existuje.\nChcete jej nahradit?").arg(QFileInfo(path).fileName()),
-                             QMessageBox::Yes | QMessageBox::No, this);
-        question.setObjectName(QStringLiteral("PictureReplaceBox"));
-        question.setTextFormat(Qt::PlainText);
-        question.setDefaultButton(QMessageBox::No);
-        if (question.exec() != QMessageBox::Yes)
+    // "Ne" to replacing a file is no to that name, not to the picture: the dialog asks again,
+    // with the name typed still in it, until a name is settled or the dialog is cancelled.
+    QString path;
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
+        const QString typed = dialog.selectedFiles().constFirst();
+        path = PngFileName(typed);
+        if (!QFileInfo::exists(path) || MayReplacePicture(this, path))
+            break;
+        dialog.selectFile(typed);
     }
     UlozObrazek(path);
 }

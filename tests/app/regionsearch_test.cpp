@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "platform/windows.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -73,6 +74,7 @@ struct TypedCase {
     const char* what;
     const char* typed;
     std::vector<const char*> listed; // UTF-8
+    bool nothingFound;               // "Nic nenalezeno" shows in place of the list
 };
 std::ostream& operator<<(std::ostream& os, const TypedCase& c) { return os << c.what; }
 
@@ -90,17 +92,19 @@ TEST_P(SearchField, ListsTheMatchingRegionNamesInMenuOrder)
     for (const char* name : c.listed)
         expected << QString::fromUtf8(name);
     EXPECT_EQ(Listed(search), expected);
+    EXPECT_EQ(search->Label1->isVisible(), c.nothingFound);
     QTest::keyClick(search->Edit1, Qt::Key_Escape);
     Gone(search);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SearchField,
-    ::testing::Values(TypedCase{"without_accents", "cesk", {"Česko"}},
-                      TypedCase{"second_word_in_menu_order", "ameri", {"Americká Samoa", "Spojené státy americké"}},
-                      TypedCase{"name_with_ampersand", "tobago", {"Trinidad & Tobago"}},
-                      TypedCase{"a_part_is_not_listed", "brn", {}},
-                      TypedCase{"no_match", "xyz", {}}),
+    ::testing::Values(TypedCase{"without_accents", "cesk", {"Česko"}, false},
+                      TypedCase{"second_word_in_menu_order", "ameri", {"Americká Samoa", "Spojené státy americké"}, false},
+                      TypedCase{"name_with_ampersand", "tobago", {"Trinidad & Tobago"}, false},
+                      TypedCase{"a_part_is_not_listed", "brn", {}, true},
+                      TypedCase{"no_match", "xyz", {}, true},
+                      TypedCase{"only_blanks_is_no_search_yet", "  ", {}, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The bitmap, the cursor and the fact card after choosing a region one way.
@@ -178,6 +182,15 @@ TEST(SearchField, ArrowKeysAndAClickChooseAmongTheMatches)
     EXPECT_EQ(closer.errorReports(), 0);
 }
 
+// Nothing was chosen: the map as it was, the cursor where it was, no fact card.
+void ExpectNothingChosen(PaintMap& map, const QImage& before)
+{
+    QCoreApplication::processEvents();
+    EXPECT_EQ(map.bitmap().image(), before);
+    EXPECT_EQ(map.form->CurrentRecord, 0);
+    EXPECT_EQ(windows::FindWindow(QStringLiteral("Informace")), nullptr);
+}
+
 TEST(SearchField, EscapeClosesWithoutChoosing)
 {
     PaintMap map;
@@ -188,10 +201,37 @@ TEST(SearchField, EscapeClosesWithoutChoosing)
     QTest::keyClicks(search->Edit1, QStringLiteral("cesk"));
     QTest::keyClick(search->Edit1, Qt::Key_Escape);
     Gone(search);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(map.bitmap().image(), before);
-    EXPECT_EQ(map.form->CurrentRecord, 0);
-    EXPECT_EQ(windows::FindWindow(QStringLiteral("Informace")), nullptr);
+    ExpectNothingChosen(map, before);
+}
+
+TEST(SearchField, SaysWhenNothingMatchesAndEnterThenChoosesNothing)
+{
+    PaintMap map;
+    OpenActive(map);
+    const QImage before = map.bitmap().image();
+    QPointer<RegionSearch> search = OpenSearch(*map.form);
+    ASSERT_TRUE(search);
+    EXPECT_FALSE(search->Label1->isVisible()) << "nothing while the field is empty";
+
+    QTest::keyClicks(search->Edit1, QStringLiteral("xy"));
+    ASSERT_TRUE(search->Label1->isVisible());
+    EXPECT_EQ(search->Label1->text(), QStringLiteral("Nic nenalezeno"));
+    EXPECT_FALSE(search->ListBox1->isVisible());
+    EXPECT_TRUE(search->rect().contains(search->Label1->geometry())) << "the field makes room for it";
+    QTest::keyClick(search->Edit1, Qt::Key_Return);
+    ExpectNothingChosen(map, before);
+    ASSERT_TRUE(search) << "Enter leaves the field open";
+    EXPECT_TRUE(search->isVisible());
+
+    // Typing on to a match, or back to nothing, takes the remark away.
+    QTest::keyClick(search->Edit1, Qt::Key_Backspace);
+    QTest::keyClick(search->Edit1, Qt::Key_Backspace);
+    EXPECT_FALSE(search->Label1->isVisible()) << "the field is empty again";
+    QTest::keyClicks(search->Edit1, QStringLiteral("cesk"));
+    EXPECT_FALSE(search->Label1->isVisible());
+    EXPECT_EQ(Listed(search), QStringList{QStringLiteral("Česko")});
+    QTest::keyClick(search->Edit1, Qt::Key_Escape);
+    Gone(search);
 }
 
 TEST(SearchField, WithoutAMapCtrlFDoesNothing)

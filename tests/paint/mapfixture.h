@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -121,6 +123,13 @@ public:
     std::string table;
     QString name;
 };
+
+// Hides any tip left showing and waits until it is gone, so that a tip seen next is new.
+inline void NoTipShowing()
+{
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
+}
 
 // Closes every modal window that opens while it lives (error reports, information boxes), and
 // notes what they said.

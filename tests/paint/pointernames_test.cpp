@@ -35,12 +35,6 @@ void OpenShown(PaintMap& map, int areas, const std::string& rows, double zoom = 
     ASSERT_TRUE(QTest::qWaitForWindowExposed(map.form.get()));
 }
 
-void NoTipShowing()
-{
-    QToolTip::hideText();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000));
-}
-
 // Moves the pointer to `at` (Image1's coordinates) as the window system reports it, arriving
 // from the pixel on its left: a pointer already at the spot (left there by an earlier window)
 // makes no move.

@@ -131,6 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 // Every pixel of the map part, and the picture's size.
+// What a file holds; nothing when it cannot be read.
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void ExpectMapPart(const QImage& picture, const Bitmap& map)
 {
     ASSERT_FALSE(picture.isNull());
@@ -286,16 +293,20 @@ protected:
     }
     void TearDown() override { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); }
 
-    // Answers the dialog when it shows: notes what it proposed, then types `name` and saves, or
-    // cancels when `name` is empty. Message boxes after it are noted and closed.
-    void answer(const QString& name, bool replace = false)
+    // Answers the dialog each time it shows: notes what it proposed, then types the next of
+    // `names` and saves, or cancels when that name is empty or the names have run out. Message
+    // boxes after it are noted and closed ("Ne" to replacing), or answered "Ano" with `replace`.
+    void answer(const QStringList& names, bool replace = false)
     {
-        QObject::connect(&poll, &QTimer::timeout, [this, name, replace] {
+        QObject::connect(&poll, &QTimer::timeout, [this, names, replace] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 dialogName = dialog->objectName();
                 title = dialog->windowTitle();
-                proposed = dialog->selectedFiles();
+                if (proposals.isEmpty())
+                    proposed = dialog->selectedFiles();
+                proposals << dialog->selectedFiles();
+                const QString name = proposals.size() <= names.size() ? names.at(proposals.size() - 1) : QString();
                 if (name.isEmpty()) {
                     dialog->reject();
                 } else {
@@ -312,12 +323,14 @@ protected:
         });
         poll.start(5);
     }
+    void answer(const QString& name, bool replace = false) { answer(QStringList{name}, replace); }
 
     PaintMap map;
     QTimer poll;
     QString dialogName;
     QString title;
-    QStringList proposed;
+    QStringList proposed;            // at the first showing
+    QList<QStringList> proposals;    // at each showing
     QStringList boxes;
     QStringList texts;
 };
@@ -402,29 +415,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 // The question whether to replace a file names the file that would be replaced: the one written.
+// "Ne" goes back to the dialog with the name typed; cancelling it then writes nothing.
 TEST_F(PictureDialog, AsksAboutReplacingTheFileThatWillBeWritten)
 {
     map.folder.write(QStringLiteral("obraz.jpg"), "a JPEG of the user's");
     map.folder.write(QStringLiteral("obraz.jpg.png"), "an older picture");
-    answer(QStringLiteral("obraz.jpg"));
+    answer(QStringList{QStringLiteral("obraz.jpg"), QString()});
     map.form->Uloitobrzek1->trigger();
-    ASSERT_EQ(boxes, QStringList{QStringLiteral("PictureReplaceBox")}) << "no, and nothing is written";
+    ASSERT_EQ(boxes, QStringList{QStringLiteral("PictureReplaceBox")}) << "no, then cancel: nothing is written";
     EXPECT_TRUE(texts.front().contains(QStringLiteral("obraz.jpg.png"))) << texts.front().toStdString();
-    QFile older(map.folder.file(QStringLiteral("obraz.jpg.png")));
-    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
-    EXPECT_EQ(older.readAll(), QByteArray("an older picture"));
-    older.close();
+    ASSERT_EQ(proposals.size(), 2) << "no shows the dialog again";
+    EXPECT_EQ(proposals[1], QStringList{map.folder.file(QStringLiteral("obraz.jpg"))}) << "with the name typed";
+    EXPECT_EQ(FileBytes(map.folder.file(QStringLiteral("obraz.jpg.png"))), QByteArray("an older picture"));
 
     poll.disconnect();
     boxes.clear();
     texts.clear();
+    proposals.clear();
     answer(QStringLiteral("obraz.jpg"), true);
     map.form->Uloitobrzek1->trigger();
     EXPECT_EQ(boxes, (QStringList{QStringLiteral("PictureReplaceBox"), QStringLiteral("PictureSavedBox")}));
+    EXPECT_EQ(proposals.size(), 1);
     ExpectMapPart(QImage(map.folder.file(QStringLiteral("obraz.jpg.png")), "png"), map.bitmap());
-    QFile jpeg(map.folder.file(QStringLiteral("obraz.jpg")));
-    ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
-    EXPECT_EQ(jpeg.readAll(), QByteArray("a JPEG of the user's")) << "the name typed is never written";
+    EXPECT_EQ(FileBytes(map.folder.file(QStringLiteral("obraz.jpg"))), QByteArray("a JPEG of the user's"))
+        << "the name typed is never written";
+}
+
+TEST_F(PictureDialog, NoToReplacingLetsTheUserTypeAnotherName)
+{
+    map.press(Qt::LeftButton, 2);
+    map.folder.write(QStringLiteral("obraz.png"), "an older picture");
+    answer(QStringList{QStringLiteral("obraz"), QStringLiteral("jiny")});
+    map.form->Uloitobrzek1->trigger();
+    EXPECT_EQ(boxes, (QStringList{QStringLiteral("PictureReplaceBox"), QStringLiteral("PictureSavedBox")}));
+    EXPECT_EQ(proposals.size(), 2);
+    ExpectMapPart(QImage(map.folder.file(QStringLiteral("jiny.png")), "png"), map.bitmap());
+    EXPECT_EQ(FileBytes(map.folder.file(QStringLiteral("obraz.png"))), QByteArray("an older picture"));
 }
 
 TEST_F(PictureDialog, AFileOfTheTypedNameIsNoReasonToAsk)
