@@ -5,6 +5,7 @@
 #include "factcheck.h"
 #include "tablelines.h"
 #include "facts.h"
+#include "flagpicture.h"
 #include "families.h"
 #include "app/familycontract.h"
 #include "mapframe.h"
@@ -291,13 +292,31 @@ private:
         const QDir flags(folder_.filePath("vlajky/" + map_));
         for (const auto& r : records_) {
             if (r.parent != 0) continue;
-            const bool exists = flags.exists(fromCp1250(r.name) + (bitmapFlags ? ".bmp" : ".ico"));
+            const QString flag = fromCp1250(r.name) + (bitmapFlags ? ".bmp" : ".ico");
+            const bool exists = flags.exists(flag);
             if (exists) ++report_.flags;
+            if (exists && !bitmapFlags) checkFlagPicture(flags.filePath(flag));
             if (world) {
                 ++states_;
                 if (exists) ++statesWithFlag_;
             }
         }
+    }
+
+    // A flag asked about on its own is shown from the larger picture beside its icon.
+    void checkFlagPicture(const QString& iconPath) {
+        const QString path = flagPicturePath(iconPath);
+        const QString name = "vlajky/" + map_ + "/" + QFileInfo(path).fileName();
+        if (!QFileInfo(path).isFile()) {
+            problem(name + " is missing beside its icon");
+            return;
+        }
+        const QImage picture(path, "PNG");
+        if (picture.isNull()) problem(name + " does not read as a PNG");
+        else if (!isFlagPictureSize(picture.size()))
+            problem(QString("%1 is %2 x %3 pixels, not the smallest of its proportions to cover %4 x %5")
+                        .arg(name).arg(picture.width()).arg(picture.height())
+                        .arg(kFlagPictureMin.width()).arg(kFlagPictureMin.height()));
     }
 
     QDir folder_;

@@ -3,7 +3,8 @@
 // HD screen at zoom 1 and carry no palette or marker colour, family words only in maps of
 // their code, the facts the default atlas promises filled for every region, a seed point on silver in an area of its own for every drawn
 // record, a record for every silver area, parents before their parts, every column name
-// landing on its own header cell, a well-formed postal-code list and flags for the states.
+// landing on its own header cell, a well-formed postal-code list, flags for the states and the
+// larger picture of the flag beside every flag icon.
 #include "regionalcheck.h"
 
 #include <QString>

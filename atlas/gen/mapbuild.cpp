@@ -1,6 +1,7 @@
 #include "mapbuild.h"
 
 #include "app/familycontract.h"
+#include "flagpicture.h"
 
 #include <QDir>
 #include <stdexcept>
@@ -57,8 +58,11 @@ MapSummary buildMap(const MapDef& map, const QString& programFolder) {
         const QImage& flag = map.regions[i].flag;
         if (flag.isNull()) continue;
         QDir().mkpath(flagFolder);
-        if (map.flags == FlagFormat::Icon) writeIcon(flag, flagFolder + "/" + map.regions[i].name + ".ico");
-        else writeBitmap(flag.convertToFormat(QImage::Format_RGB888), flagFolder + "/" + map.regions[i].name + ".bmp");
+        const QString flagPath = flagFolder + "/" + map.regions[i].name + (map.flags == FlagFormat::Icon ? ".ico" : ".bmp");
+        if (map.flags == FlagFormat::Icon) writeIcon(flag, flagPath);
+        else writeBitmap(flag.convertToFormat(QImage::Format_RGB888), flagPath);
+        if (const QImage& picture = map.regions[i].flagPicture; !picture.isNull())
+            writeFlagPicture(picture, flagPicturePath(flagPath));
         ++summary.flags;
     }
     return summary;

@@ -1,7 +1,7 @@
 #pragma once
 // One map of the atlas: its regions are rasterised, every drawn area becomes a record (the
 // largest carries the facts, further pieces follow it with the same name), and the bitmap,
-// the region table and the flags are written into the program folder.
+// the region table and the flags (with their larger pictures) are written into the program folder.
 #include "geo.h"
 #include "output.h"
 #include "raster.h"
@@ -19,6 +19,7 @@ struct RegionDef {
     RegionShape shape;
     std::map<QString, QString> cells;     // further columns of its record
     QImage flag;                          // written as the region's flag when not null
+    QImage flagPicture;                   // written beside the flag, as the larger picture, when not null
     QString code;                         // the sources' code of the unit, for joining tables; not written
 };
 

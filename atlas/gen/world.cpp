@@ -2,6 +2,7 @@
 #include "detached.h"
 #include "mapframe.h"
 #include "facts.h"
+#include "flagpicture.h"
 #include "sources.h"
 #include "worldfacts.h"
 
@@ -356,6 +357,7 @@ void buildWorld(const Inputs& in, const QString& out, QTextStream& log) {
             region.flag = QImage(32, 32, QImage::Format_ARGB32);
             region.flag.fill(Qt::transparent);
             QPainter(&region.flag).drawImage(0, 4, flag);
+            region.flagPicture = renderFlagPicture(svg);
         }
         // Every year and every language list is decided in the fact table: a state it lacks,
         // or a row that leaves either open, would take the sources' mixed readings unseen.

@@ -4,6 +4,7 @@
 #include "datacheck.h"
 #include "factcheck.h"
 #include "families.h"
+#include "flagpicture.h"
 #include "output.h"
 
 #include <QDir>
@@ -52,6 +53,9 @@ struct Fixture {
     std::string districtTable;
     std::string psc = "11000 Praha\r\n25001 Brand\xFDs nad Labem\r\n";
     QStringList flags = {"Alfa", "Beta"};
+    QStringList flagPictures = {"Alfa", "Beta"};  // the larger pictures beside the icons
+    QSize flagPictureSize{128, 96};
+    QByteArray rawFlagPicture;  // written as Beta's picture instead when not empty
     QString secondWorldMap;  // a second world map with the same table, when set
     std::vector<std::pair<QString, std::string>> furtherMaps;  // name and table, on the world bitmap
     QByteArray rawBitmap;    // written instead of the bitmap when not empty
@@ -99,6 +103,11 @@ struct Fixture {
         QImage flag(8, 6, QImage::Format_ARGB32);
         flag.fill(Qt::red);
         for (const auto& name : flags) writeIcon(flag, dir.filePath(QString::fromUtf8("vlajky/07 Zkouška/") + name + ".ico"));
+        for (const auto& name : flagPictures) {
+            const QString path = dir.filePath(QString::fromUtf8("vlajky/07 Zkouška/") + name + ".png");
+            if (name == "Beta" && !rawFlagPicture.isEmpty()) writeTextFile(path, rawFlagPicture.toStdString());
+            else writeFlagPicture(flag.scaled(flagPictureSize), path);
+        }
     }
 };
 
@@ -203,6 +212,16 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"postal line without a code", [](Fixture& f) { f.psc += "1100 Praha\r\n"; }, "Cr.psc line"},
         BrokenCase{"postal line without a name", [](Fixture& f) { f.psc += "11000\r\n"; }, "Cr.psc line"},
         BrokenCase{"states without flags", [](Fixture& f) { f.flags = {"Alfa"}; }, "flags for 1 of 2"},
+        BrokenCase{"flag icon without its larger picture", [](Fixture& f) { f.flagPictures = {"Alfa"}; },
+                   "Beta.png is missing beside its icon"},
+        BrokenCase{"flag picture that is not a PNG", [](Fixture& f) { f.rawFlagPicture = "BM a bitmap named .png"; },
+                   "Beta.png does not read as a PNG"},
+        BrokenCase{"flag picture no larger than the icon", [](Fixture& f) { f.flagPictureSize = {32, 24}; },
+                   "Alfa.png is 32 x 24 pixels, not the smallest"},
+        BrokenCase{"flag picture short of the minimum on one side", [](Fixture& f) { f.flagPictureSize = {128, 79}; },
+                   "Alfa.png is 128 x 79 pixels, not the smallest"},
+        BrokenCase{"flag picture larger than it needs to be", [](Fixture& f) { f.flagPictureSize = {256, 192}; },
+                   "Alfa.png is 256 x 192 pixels, not the smallest"},
         BrokenCase{"a state on two world maps",
                    [](Fixture& f) { f.secondWorldMap = QString::fromUtf8("08 Zkouška"); f.flags = {"Alfa", "Beta"}; },
                    "world maps"},
