@@ -225,10 +225,14 @@ bool QuizSession::sameName(int a, int b) const
 
 void QuizSession::press(int x, int y)
 {
+    pressAt(QPoint(BitmapCoordinate(x, m_form.ZoomX), BitmapCoordinate(y, m_form.ZoomY)));
+}
+
+void QuizSession::pressAt(QPoint at)
+{
     if (m_ended || m_summary || m_kind == QuizKind::RecogniseRegion)
         return; // names are chosen with the buttons
     FormRecordCursor records(m_form);
-    const QPoint at(BitmapCoordinate(x, m_form.ZoomX), BitmapCoordinate(y, m_form.ZoomY));
     const int region = m_map->regionAt(records, at);
     if (region != 0)
         answerByPress(region);
