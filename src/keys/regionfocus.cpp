@@ -67,8 +67,9 @@ int StepFocus(const std::vector<FocusRegion>& regions, int current, FocusStep st
         if (i == current)
             continue;
         const auto [along, across] = AlongAndAcross(from.seed, regions[static_cast<std::size_t>(i)].seed, step);
-        if (along <= 0)
-            continue; // not that way
+        // Not that way: behind, or more across than along by far (that is another arrow's).
+        if (along <= 0 || across > 2 * along)
+            continue;
         const bool withinCone = across <= along;
         const bool neighbour = std::find(from.neighbours.begin(), from.neighbours.end(), i) != from.neighbours.end();
         const std::tuple<int, long long, int> rank{(withinCone ? 0 : 2) + (neighbour ? 0 : 1), along + 2 * across, i};

@@ -17,9 +17,10 @@ enum class FocusStep { Left, Right, Up, Down, First, Last };
 
 // The region a step leads to from `current` (an index, -1 for none); -1 when there is none.
 // An arrow goes to the nearest region in its direction by seed points: first among those within
-// 45 degrees of it, then among all that lie that way at all; in each, a region sharing a border
-// with `current` comes before one that does not, and a nearer one (the distance along the
-// arrow plus twice the distance across it) before a farther one; of equals the first by index.
+// 45 degrees of it, then among those lying that way at all (at most twice as far across the
+// arrow as along it); in each, a region sharing a border with `current` comes before one that
+// does not, and a nearer one (the distance along the arrow plus twice the distance across it)
+// before a farther one; of equals the first by index.
 // An arrow leading nowhere stays on `current`. With nothing focused an arrow takes the region
 // whose seed point lies nearest `origin`. First and Last take the first and the last of `order`
 // (indexes, the order Home and End follow).
