@@ -4,6 +4,7 @@
 // save or show the user's work does nothing (TForm1::WorkSetAside() is the one guard they ask);
 // presses on the map go to the mode. Ending it puts the user's work back.
 #include <QObject>
+#include <QPoint>
 
 class AsideMode : public QObject {
     Q_OBJECT
@@ -12,6 +13,8 @@ public:
 
     // A press on the map at widget coordinates (any button).
     virtual void press(int x, int y) = 0;
+    // A press at bitmap point `at`: the keyboard's, at a region's seed point.
+    virtual void pressAt(QPoint at) = 0;
     // Puts the user's work back and closes the mode's windows; the mode answers nothing after it.
     virtual void end() = 0;
 

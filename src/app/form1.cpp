@@ -42,6 +42,10 @@ constexpr double SmallestZoom = 0.1;
 // Nor to a client area that no window can hold: "+" stops before a side passes this.
 constexpr int LargestClientSide = 16384;
 
+// The palette's access keys, in menu order: a letter of each caption, none used twice.
+constexpr std::array<char16_t, 16> PaletteAccessKeys{u'H', u'K', u'R', u'T', u'M', u'S', u'Y', u'O',
+                                                     u'Z', u'E', u'L', u'D', u'F', u'V', u'N', u'U'};
+
 // Sizes computed in floating point become pixels by rounding halves to the even neighbour.
 int ToPixels(double v)
 {
@@ -90,6 +94,7 @@ TForm1::TForm1(const QString& programFolder)
     setCentralWidget(m_image1);
     m_image1->setFixedSize(DesignClientWidth, DesignClientHeight);
     CreateMenus();
+    CreateKeyboard();
     FormCreate();
     // The border is fixed from the start: the start picture fills the client area, which only
     // the zoom keys and the opened maps size.
@@ -149,52 +154,53 @@ void TForm1::CreateMenus()
         return m;
     };
 
-    System1 = menu("System1", QStringLiteral("System"));
-    Reset1 = item(System1, "Reset1", QStringLiteral("Reset"), 0, &TForm1::Reset1Click);
+    System1 = menu("System1", QStringLiteral("&System"));
+    Reset1 = item(System1, "Reset1", QStringLiteral("R&eset"), 0, &TForm1::Reset1Click);
     N1 = System1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    Load1 = item(System1, "Load1", QStringLiteral("Load"), 0, &TForm1::Load1Click);
-    Save1 = item(System1, "Save1", QStringLiteral("Save"), 0, &TForm1::Save1Click);
+    Load1 = item(System1, "Load1", QStringLiteral("&Load"), 0, &TForm1::Load1Click);
+    Save1 = item(System1, "Save1", QStringLiteral("&Save"), 0, &TForm1::Save1Click);
     N2 = System1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    Souetrozlohy1 = item(System1, "Souetrozlohy1", QStringLiteral("Součet rozlohy"), 0, &TForm1::Souetrozlohy1Click);
-    Souetobyvatel1 = item(System1, "Souetobyvatel1", QStringLiteral("Součet obyvatel"), 0, &TForm1::Souetobyvatel1Click);
+    Souetrozlohy1 = item(System1, "Souetrozlohy1", QStringLiteral("Součet &rozlohy"), 0, &TForm1::Souetrozlohy1Click);
+    Souetobyvatel1 = item(System1, "Souetobyvatel1", QStringLiteral("Součet &obyvatel"), 0, &TForm1::Souetobyvatel1Click);
 
-    Barva1 = menu("Barva1", QStringLiteral("Barva"));
+    Barva1 = menu("Barva1", QStringLiteral("&Barva"));
     QAction** paletteFields[] = {&Hnd1, &Khaki1, &Krmov1, &Modr1, &Modr2, &Svtlemodr2, &Svtlemodr1, &Modrozelen1,
                                  &Zelen1, &Zelen2, &Svtlezelen1, &ed1, &Fialov1, &Fialov2, &erven1, &lut1};
     for (std::size_t i = 0; i < Palette.size(); ++i) {
         const PaletteEntry& e = Palette[i];
-        QAction* a = item(Barva1, e.component.data(), QString::fromUtf8(e.caption.data(), e.caption.size()), e.tag,
-                          &TForm1::Zelen1Click);
+        QAction* a = item(Barva1, e.component.data(),
+                          WithAccessKey(QString::fromUtf8(e.caption.data(), e.caption.size()), PaletteAccessKeys[i]),
+                          e.tag, &TForm1::Zelen1Click);
         a->setCheckable(true);
         a->setChecked(e.colour == StartColour);
         a->setVisible(e.shown == PaletteEntry::Shown::Always);
         *paletteFields[i] = a;
     }
 
-    Mapy1 = menu("Mapy1", QStringLiteral("Mapy"));
-    SttyRegiony1 = menu("SttyRegiony1", QStringLiteral("Regiony"));
+    Mapy1 = menu("Mapy1", QStringLiteral("&Mapy"));
+    SttyRegiony1 = menu("SttyRegiony1", QStringLiteral("&Regiony"));
 
-    Poad1 = menu("Poad1", QStringLiteral("Pořadí"));
-    Rozloha1 = item(Poad1, "Rozloha1", QStringLiteral("podle rozlohy"), 11, &TForm1::podleClick);
-    Obyvatel1 = item(Poad1, "Obyvatel1", QStringLiteral("podle obyvatel"), 12, &TForm1::podleClick);
-    podlehustoty1 = item(Poad1, "podlehustoty1", QStringLiteral("podle hustoty"), 13, &TForm1::podleClick);
-    podlevzniku1 = item(Poad1, "podlevzniku1", QStringLiteral("podle vzniku"), 14, &TForm1::podleClick);
-    podleHDPobyv1 = item(Poad1, "podleHDPobyv1", QStringLiteral("podle HDP/obyv."), 15, &TForm1::podleClick);
-    podleHNP1 = item(Poad1, "podleHNP1", QStringLiteral("podle HNP v US$"), 16, &TForm1::podleClick);
-    podleHNPvK1 = item(Poad1, "podleHNPvK1", QStringLiteral("podle HNP v Kč"), 17, &TForm1::podleClick);
+    Poad1 = menu("Poad1", QStringLiteral("&Pořadí"));
+    Rozloha1 = item(Poad1, "Rozloha1", QStringLiteral("podle &rozlohy"), 11, &TForm1::podleClick);
+    Obyvatel1 = item(Poad1, "Obyvatel1", QStringLiteral("podle &obyvatel"), 12, &TForm1::podleClick);
+    podlehustoty1 = item(Poad1, "podlehustoty1", QStringLiteral("podle &hustoty"), 13, &TForm1::podleClick);
+    podlevzniku1 = item(Poad1, "podlevzniku1", QStringLiteral("podle &vzniku"), 14, &TForm1::podleClick);
+    podleHDPobyv1 = item(Poad1, "podleHDPobyv1", QStringLiteral("podle H&DP/obyv."), 15, &TForm1::podleClick);
+    podleHNP1 = item(Poad1, "podleHNP1", QStringLiteral("podle HNP v &US$"), 16, &TForm1::podleClick);
+    podleHNPvK1 = item(Poad1, "podleHNPvK1", QStringLiteral("podle HNP v &Kč"), 17, &TForm1::podleClick);
 
-    Svt1 = menu("Svt1", QStringLiteral("Svět"));
-    podlerozlohy1 = item(Svt1, "podlerozlohy1", QStringLiteral("podle rozlohy"), 21, &TForm1::podleClick);
-    podleobyvatel1 = item(Svt1, "podleobyvatel1", QStringLiteral("podle obyvatel"), 22, &TForm1::podleClick);
-    podlehustoty2 = item(Svt1, "podlehustoty2", QStringLiteral("podle hustoty"), 23, &TForm1::podleClick);
-    podlevzniku2 = item(Svt1, "podlevzniku2", QStringLiteral("podle vzniku"), 24, &TForm1::podleClick);
-    podleHDPobyv2 = item(Svt1, "podleHDPobyv2", QStringLiteral("podle HDP/obyv."), 25, &TForm1::podleClick);
-    podleHNP2 = item(Svt1, "podleHNP2", QStringLiteral("podle HNP v US$"), 26, &TForm1::podleClick);
-    podleHNPvK2 = item(Svt1, "podleHNPvK2", QStringLiteral("podle HNP v Kč"), 27, &TForm1::podleClick);
-    pehledtelpedvoleb1 = item(Svt1, "pehledtelpedvoleb1", QStringLiteral("telefonní předvolby"), 28, &TForm1::podleClick);
-    internetovdomny1 = item(Svt1, "internetovdomny1", QStringLiteral("internetové domény"), 29, &TForm1::podleClick);
+    Svt1 = menu("Svt1", QStringLiteral("S&vět"));
+    podlerozlohy1 = item(Svt1, "podlerozlohy1", QStringLiteral("podle &rozlohy"), 21, &TForm1::podleClick);
+    podleobyvatel1 = item(Svt1, "podleobyvatel1", QStringLiteral("podle &obyvatel"), 22, &TForm1::podleClick);
+    podlehustoty2 = item(Svt1, "podlehustoty2", QStringLiteral("podle &hustoty"), 23, &TForm1::podleClick);
+    podlevzniku2 = item(Svt1, "podlevzniku2", QStringLiteral("podle &vzniku"), 24, &TForm1::podleClick);
+    podleHDPobyv2 = item(Svt1, "podleHDPobyv2", QStringLiteral("podle H&DP/obyv."), 25, &TForm1::podleClick);
+    podleHNP2 = item(Svt1, "podleHNP2", QStringLiteral("podle HNP v &US$"), 26, &TForm1::podleClick);
+    podleHNPvK2 = item(Svt1, "podleHNPvK2", QStringLiteral("podle HNP v &Kč"), 27, &TForm1::podleClick);
+    pehledtelpedvoleb1 = item(Svt1, "pehledtelpedvoleb1", QStringLiteral("&telefonní předvolby"), 28, &TForm1::podleClick);
+    internetovdomny1 = item(Svt1, "internetovdomny1", QStringLiteral("&internetové domény"), 29, &TForm1::podleClick);
 
     CreateUndoAndPictureItems();
 }

@@ -29,6 +29,7 @@ class QWheelEvent;
 class AreaNames;
 class AsideMode;
 class MapImage;
+class MapKeyboard;
 class MapView;
 class PaintHistory;
 class QuizOfferCache;
@@ -102,6 +103,10 @@ public:
 
     // Painting
     void Image1MouseDown(Qt::MouseButton button, int x, int y);
+    // The same press at bitmap point `at`, as Image1MouseDown makes it once it has converted the
+    // pointer's position: the keyboard presses at a region's seed point, which no widget
+    // position reaches at every zoom.
+    void Image1PressAt(Qt::MouseButton button, QPoint at);
     void Obarvit(int X, int Y);
     void SttyRegiony1Click(QAction* sender);
     void Save1Click(QAction* sender);
@@ -175,6 +180,10 @@ public:
     QAction* Otzkyzdaj1 = nullptr;
     QAction* N5 = nullptr;
     QAction* Ukonitkvz1 = nullptr;
+
+    // The map by keyboard (src/keys): regions focused with the arrows, pressed with Enter and
+    // the Menu key; F10 opens the menu bar.
+    MapKeyboard* MapKeys() const { return m_keys; }
 
     // Menu bar. Every item carries its component name as objectName(); its tag is data().toInt().
     QMenuBar* MainMenu1 = nullptr;
@@ -253,12 +262,14 @@ private:
     void UpdateModeItems();
     void SayKeepingFailed(const OrbeliaError& failure);
     void UpdateUndoItems();
+    void CreateKeyboard();
     void LoadStartPicture();
     void BuildMapList();
 
     QString m_programFolder;
     MapImage* m_image1 = nullptr;
     MapView* m_view = nullptr;    // made when a map first outgrows the screen
+    MapKeyboard* m_keys = nullptr;
     // Where the window stood before it was moved onto the screen to scroll, and where it was
     // moved: it goes back when the whole map fits again, unless the user has moved it.
     QPoint m_placeBeforeScroll;

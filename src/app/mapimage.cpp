@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTextDocument>
 #include <QTimerEvent>
 #include <QToolTip>
@@ -46,7 +47,60 @@ Bitmap& MapImage::bitmap()
 void MapImage::setBitmap(Bitmap bitmap)
 {
     m_bitmap = std::move(bitmap);
+    forgetRing();
     update();
+}
+
+void MapImage::setFocusShape(Mask shape, QRect area)
+{
+    update(focusRect());
+    m_focusShape = std::move(shape);
+    m_focusArea = m_focusShape.bits.empty() ? QRect() : area;
+    forgetRing();
+    update(focusRect());
+}
+
+QRect MapImage::focusRect() const
+{
+    if (m_focusArea.isEmpty())
+        return {};
+    const QRect shown = widgetRect(m_focusArea);
+    if (shown.isEmpty())
+        return {};
+    return shown.adjusted(-RingWidth, -RingWidth, RingWidth, RingWidth) & rect();
+}
+
+void MapImage::forgetRing()
+{
+    m_ring = QImage();
+}
+
+const QImage& MapImage::ring() const
+{
+    const QRect at = focusRect();
+    if (!m_ring.isNull() || at.isEmpty())
+        return m_ring;
+    // Which widget pixels show the region: by the very conversion the map is drawn with.
+    Mask inside(at.size());
+    const double sx = scaleX();
+    const double sy = scaleY();
+    std::vector<int> columns(static_cast<std::size_t>(at.width()));
+    for (int i = 0; i < at.width(); ++i)
+        columns[static_cast<std::size_t>(i)] = ShownPixel(at.left() + i, sx, m_bitmap.width()) - m_focusArea.left();
+    const int w = m_focusShape.size.width();
+    const int h = m_focusShape.size.height();
+    for (int j = 0; j < at.height(); ++j) {
+        const int row = ShownPixel(at.top() + j, sy, m_bitmap.height()) - m_focusArea.top();
+        if (row < 0 || row >= h)
+            continue;
+        for (int i = 0; i < at.width(); ++i) {
+            const int column = columns[static_cast<std::size_t>(i)];
+            if (column >= 0 && column < w && m_focusShape.at(column, row))
+                inside.set(i, j);
+        }
+    }
+    m_ring = FocusRing(inside);
+    return m_ring;
 }
 
 int ShownPixel(int widget, double zoom, int size)
@@ -81,14 +135,23 @@ void MapImage::setZoom(double x, double y)
         return;
     m_zoomX = x;
     m_zoomY = y;
+    forgetRing();
     update();
 }
 
 void MapImage::setTag(int tag)
 {
-    if ((tag > 0) != (m_tag > 0))
+    if ((tag > 0) != (m_tag > 0)) {
+        forgetRing();
         update(); // the picture goes from stretched to zoomed or back
+    }
     m_tag = tag;
+}
+
+void MapImage::resizeEvent(QResizeEvent* event)
+{
+    forgetRing();
+    QWidget::resizeEvent(event);
 }
 
 double MapImage::scaleX() const
@@ -170,6 +233,11 @@ void MapImage::paintEvent(QPaintEvent* event)
             painter.drawImage(inside.topLeft(), m_bitmap.image(), inside);
         else
             painter.drawImage(inside.topLeft(), scaledPart(inside));
+    }
+    const QRect ringAt = focusRect();
+    if (!ringAt.isEmpty() && event->region().intersects(ringAt)) {
+        painter.setClipRegion(event->region());
+        painter.drawImage(ringAt.topLeft(), ring());
     }
 }
 

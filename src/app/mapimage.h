@@ -1,4 +1,5 @@
 #pragma once
+#include "keys/regionshape.h"
 #include "platform/bitmap.h"
 
 #include <QBasicTimer>
@@ -46,6 +47,13 @@ public:
     int tag() const { return m_tag; }
     void setTag(int tag);
 
+    // The keyboard's focus (src/keys): a ring drawn over the map at its zoom, never into the
+    // bitmap, round the pixels of `shape`, which lies on the bitmap at `area`. An empty shape
+    // draws none.
+    void setFocusShape(Mask shape, QRect area);
+    // The widget rectangle the ring covers; empty without one.
+    QRect focusRect() const;
+
     // Called for every press, the second press of a double click included unless
     // secondPressCounts says otherwise.
     std::function<void(Qt::MouseButton, int, int)> onMouseDown;
@@ -67,6 +75,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -80,6 +89,9 @@ private:
     // Whether the note after a press still shows with the pointer at `at`; once it does not,
     // the names take over again.
     bool noteHolds(QPoint at);
+    // The ring at the zoom the map shows now, made when it is first drawn.
+    void forgetRing();
+    const QImage& ring() const;
     // The zoom each side shows the bitmap at: the press's while a map is open, else the stretch.
     double scaleX() const;
     double scaleY() const;
@@ -95,4 +107,7 @@ private:
     bool m_noteShown = false;
     QRect m_noteArea;        // where the pointer may move with the note kept
     bool m_changesQueued = false;
+    Mask m_focusShape;
+    QRect m_focusArea;
+    mutable QImage m_ring;
 };

@@ -3,6 +3,7 @@
 #include "app/families.h"
 #include "app/form1.h"
 #include "app/mapimage.h"
+#include "keys/mapkeyboard.h"
 #include "paint/mapstep.h"
 #include "platform/captions.h"
 #include "platform/errors.h"
@@ -36,6 +37,17 @@ QStringList TopLevelRegionNames(TForm1& form)
     std::stable_sort(names.begin(), names.end(),
                      [](const QString& a, const QString& b) { return CompareText(a, b) < 0; });
     return names;
+}
+
+// The region menu's caption with its access key: a letter that no menu shown beside it uses.
+QString RegionMenuTitle(const QString& caption)
+{
+    static const std::pair<const char*, char16_t> keys[] = {
+        {"Regiony", u'R'}, {"Státy", u't'}, {"Čtvrtě", u't'}, {"Kraje", u'K'}, {"Okresy", u'O'}, {"Vojvodství", u'j'}};
+    for (const auto& [name, key] : keys)
+        if (caption == QString::fromUtf8(name))
+            return WithAccessKey(caption, key);
+    return MenuCaptionFor(caption);
 }
 
 // Closes every top-level window captioned `caption`. A window that survives its close request
@@ -75,6 +87,7 @@ void TForm1::Mapy1Click(QAction* sender)
         History().clear();
     }
     NameMapAreas(mapBase != previous);
+    MapKeys()->mapOpened();
 
     SttyRegiony1->clear();
     const QStringList names = TopLevelRegionNames(*this);
@@ -98,7 +111,7 @@ void TForm1::ApplyFamilyMenus(const QString& mapCode)
     Poad1->menuAction()->setVisible(m.rankingsShown);
     Barva1->menuAction()->setVisible(true);
     System1->menuAction()->setVisible(true);
-    SttyRegiony1->setTitle(m.regionCaption);
+    SttyRegiony1->setTitle(RegionMenuTitle(m.regionCaption));
     SttyRegiony1->menuAction()->setVisible(true);
     Svt1->menuAction()->setVisible(m.worldShown);
     if (m.byOrigin)

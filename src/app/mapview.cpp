@@ -72,6 +72,17 @@ void MapView::scrollToShow(QPointF mapPoint, QPoint viewPoint)
     verticalScrollBar()->setValue(offset(mapPoint.y() - viewPoint.y()));
 }
 
+void MapView::showArea(QRect area, QPoint point)
+{
+    const QSize view = viewport()->size();
+    if (area.width() <= view.width() && area.height() <= view.height()) {
+        const QPoint centre = area.center();
+        ensureVisible(centre.x(), centre.y(), area.width() / 2 + 1, area.height() / 2 + 1);
+        return;
+    }
+    ensureVisible(point.x(), point.y(), view.width() / 4, view.height() / 4);
+}
+
 void MapView::wheelEvent(QWheelEvent* event)
 {
     if (event->modifiers() & Qt::ControlModifier) {

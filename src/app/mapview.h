@@ -44,6 +44,9 @@ public:
     // Scrolls so that the map widget's point `mapPoint` shows at the view's point `viewPoint`,
     // as far as the map reaches.
     void scrollToShow(QPointF mapPoint, QPoint viewPoint);
+    // Scrolls as little as shows the map widget's rectangle `area` whole, or where it is larger
+    // than the view, its point `point` well inside the view.
+    void showArea(QRect area, QPoint point);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

@@ -31,12 +31,12 @@ void TForm1::CreateUndoAndPictureItems()
     };
 
     N3 = separator("N3");
-    Zpt1 = item("Zpt1", QStringLiteral("Zpět"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TForm1::Zpt1Click);
-    Znovu1 = item("Znovu1", QStringLiteral("Znovu"),
+    Zpt1 = item("Zpt1", QStringLiteral("&Zpět"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TForm1::Zpt1Click);
+    Znovu1 = item("Znovu1", QStringLiteral("Z&novu"),
                   {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
                   &TForm1::Znovu1Click);
     N4 = separator("N4");
-    Uloitobrzek1 = item("Uloitobrzek1", QStringLiteral("Uložit obrázek…"), {QKeySequence(Qt::CTRL | Qt::Key_E)},
+    Uloitobrzek1 = item("Uloitobrzek1", QStringLiteral("&Uložit obrázek…"), {QKeySequence(Qt::CTRL | Qt::Key_E)},
                         &TForm1::Uloitobrzek1Click);
 
     m_history = std::make_unique<PaintHistory>();

@@ -110,6 +110,8 @@ TInfoForm::TInfoForm(QWidget* parent) : AuxiliaryWindow(Qt::Dialog, parent)
     SpeedButton1->setIcon(QIcon(QPixmap::fromImage(TriangleGlyph())));
     SpeedButton1->setToolTip(QStringLiteral("Neoddělená území"));
     SpeedButton1->Tag = 0;
+    // "S": the window it opens, "Součásti" or "Seznam obcí".
+    SpeedButton1->setShortcut(QKeySequence(Qt::Key_S));
 
     Lrok = MakeLabel(this, "Lrok", 11, 115, plain);
     Lrozloha = MakeLabel(this, "Lrozloha", 11, 71, bold);
@@ -128,6 +130,7 @@ TInfoForm::TInfoForm(QWidget* parent) : AuxiliaryWindow(Qt::Dialog, parent)
     SpeedButton2->setIcon(envelope);
     SpeedButton2->setToolTip(QStringLiteral("Seznam obcí podle PSČ"));
     SpeedButton2->Tag = 1;
+    SpeedButton2->setShortcut(QKeySequence(Qt::Key_P)); // "PSČ"
     SpeedButton2->hide();
 
     Ltel = MakeLabel(this, "Ltel", 26, 221, plain);

@@ -62,6 +62,7 @@ TListForm::TListForm(QWidget* parent) : AuxiliaryWindow(Qt::Window, parent)
     ListBox1->setMinimumSize(0, 0);
     layout->addWidget(ListBox1);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { RunGuarded([this] { ListBox1DblClick(); }); });
+    ListBox1->installEventFilter(this);
 
     resize(frame::ClientWidth(OuterWidth), frame::ClientHeight(OuterHeightAtDesign));
     FormCreate();
@@ -118,3 +119,20 @@ void TListForm::showEvent(QShowEvent* event)
     AuxiliaryWindow::showEvent(event);
 }
 
+
+bool TListForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // The line the keyboard stands on is chosen as a double click chooses the line under it.
+            if (QListWidgetItem* item = ListBox1->currentItem()) {
+                item->setSelected(true);
+                RunGuarded([this] { ListBox1DblClick(); });
+            }
+            return true;
+        }
+    }
+    return AuxiliaryWindow::eventFilter(watched, event);
+}

@@ -32,6 +32,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter on a line acts as a double click on it; the arrows are the list box's own.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();

@@ -20,9 +20,21 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
         Mode()->press(x, y);
         return;
     }
+    Image1PressAt(button, QPoint(BitmapCoordinate(x, ZoomX), BitmapCoordinate(y, ZoomY)));
+}
+
+void TForm1::Image1PressAt(Qt::MouseButton button, QPoint at)
+{
+    if (button != Qt::LeftButton && button != Qt::MiddleButton && button != Qt::RightButton)
+        return;
+    if (Image1Tag() <= 0)
+        return;
+    if (WorkSetAside()) {
+        Mode()->pressAt(at);
+        return;
+    }
     const PaintingStep step = MapPaintingStep(*this);
     const bool right = button == Qt::RightButton;
-    const QPoint at(BitmapCoordinate(x, ZoomX), BitmapCoordinate(y, ZoomY));
     FormRecordCursor records(*this);
     const PressResult result = PressAt(MapBitmap(), records, CurrentColor, right, at);
     if (result.recordFound && right && CurrentRecord > 0)

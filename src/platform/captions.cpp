@@ -23,3 +23,19 @@ QString NameFromMenuCaption(const QString& caption)
     }
     return name;
 }
+
+QString WithAccessKey(const QString& caption, QChar key)
+{
+    QString marked = MenuCaptionFor(caption);
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        if (marked[i] == QLatin1Char('&')) {
+            ++i; // a doubled "&" of the caption's own
+            continue;
+        }
+        if (marked[i].toCaseFolded() == key.toCaseFolded()) {
+            marked.insert(i, QLatin1Char('&'));
+            break;
+        }
+    }
+    return marked;
+}

@@ -5,3 +5,7 @@
 // caption back as a name turns "&&" into "&" and drops a single "&" (an access-key mark).
 QString MenuCaptionFor(const QString& name);
 QString NameFromMenuCaption(const QString& caption);
+
+// A fixed caption with an access key: "&" marks the first `key` in it (ignoring case), any "&"
+// of its own doubled. A caption without `key` gets none.
+QString WithAccessKey(const QString& caption, QChar key);

@@ -36,7 +36,7 @@ void TForm1::ShowQuizMenu()
 void TForm1::CreateQuizMenu()
 {
     QuizRandom.seed(static_cast<std::mt19937::result_type>(QDateTime::currentMSecsSinceEpoch()));
-    Kvz1 = MainMenu1->addMenu(QStringLiteral("Kvíz"));
+    Kvz1 = MainMenu1->addMenu(QStringLiteral("Kví&z"));
     Kvz1->setObjectName(QStringLiteral("Kvz1"));
     Kvz1->menuAction()->setObjectName(QStringLiteral("Kvz1"));
     Kvz1->menuAction()->setData(0);
@@ -49,18 +49,18 @@ void TForm1::CreateQuizMenu()
         connect(a, &QAction::triggered, this, [this, a, handler] { RunGuarded([&] { (this->*handler)(a); }); });
         return a;
     };
-    Najdinamap1 = item("Najdinamap1", QStringLiteral("Najdi na mapě"), static_cast<int>(QuizKind::FindOnMap),
+    Najdinamap1 = item("Najdinamap1", QStringLiteral("&Najdi na mapě"), static_cast<int>(QuizKind::FindOnMap),
                        QKeySequence(Qt::CTRL | Qt::Key_1), &TForm1::Kvz1Click);
-    Poznejzem1 = item("Poznejzem1", QStringLiteral("Poznej území"), static_cast<int>(QuizKind::RecogniseRegion),
+    Poznejzem1 = item("Poznejzem1", QStringLiteral("&Poznej území"), static_cast<int>(QuizKind::RecogniseRegion),
                       QKeySequence(Qt::CTRL | Qt::Key_2), &TForm1::Kvz1Click);
-    Poznejvlajku1 = item("Poznejvlajku1", QStringLiteral("Poznej vlajku"), static_cast<int>(QuizKind::RecogniseFlag),
+    Poznejvlajku1 = item("Poznejvlajku1", QStringLiteral("Poznej &vlajku"), static_cast<int>(QuizKind::RecogniseFlag),
                          QKeySequence(Qt::CTRL | Qt::Key_3), &TForm1::Kvz1Click);
-    Otzkyzdaj1 = item("Otzkyzdaj1", QStringLiteral("Otázky z údajů"), static_cast<int>(QuizKind::Facts),
+    Otzkyzdaj1 = item("Otzkyzdaj1", QStringLiteral("&Otázky z údajů"), static_cast<int>(QuizKind::Facts),
                       QKeySequence(Qt::CTRL | Qt::Key_4), &TForm1::Kvz1Click);
     N5 = Kvz1->addSeparator();
     N5->setObjectName(QStringLiteral("N5"));
     N5->setData(0);
-    Ukonitkvz1 = item("Ukonitkvz1", QStringLiteral("Ukončit kvíz"), 0, QKeySequence(Qt::Key_Escape),
+    Ukonitkvz1 = item("Ukonitkvz1", QStringLiteral("&Ukončit kvíz"), 0, QKeySequence(Qt::Key_Escape),
                       &TForm1::Ukonitkvz1Click);
     Ukonitkvz1->setEnabled(false);
     // What the open map offers is worked out when the menu opens, not on every opening of a map.

@@ -1,5 +1,6 @@
 #include "quiz/quizform.h"
 
+#include "keys/choicekeys.h"
 #include "platform/errors.h"
 
 #include <QCheckBox>
@@ -175,11 +176,17 @@ void TQuizForm::showSummary(const QString& result, const QString& best, const QS
 
 void TQuizForm::keyPressEvent(QKeyEvent* event)
 {
-    // Keys 1 to 4 choose a name; Enter (the default button) and Escape are the dialog's own.
-    const int i = event->key() - Qt::Key_1;
-    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && i >= 0 && i < static_cast<int>(Volby.size())) {
-        QPushButton* b = Volby[static_cast<std::size_t>(i)];
-        if (b->isVisible() && b->isEnabled())
+    // The map is answered on from here too: its keys move the focus there.
+    bool taken = false;
+    if (onMapKey)
+        RunGuarded([&] { taken = onMapKey(event); });
+    if (taken)
+        return;
+    // The number keys choose a name; Enter (the default button) and Escape are the dialog's own.
+    const int i = ChoiceOfKey(*event);
+    if (i >= 0) {
+        QPushButton* b = i < static_cast<int>(Volby.size()) ? Volby[static_cast<std::size_t>(i)] : nullptr;
+        if (b && b->isVisible() && b->isEnabled())
             b->click();
         return;
     }

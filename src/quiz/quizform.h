@@ -37,6 +37,9 @@ public:
     std::function<void()> onEnd;       // "Konec", Escape, the window closed
     std::function<void(bool)> onAllRegions;
     std::function<void(int)> onMissClicked; // the row of the miss
+    // A key that moves or presses on the map (the arrows, Home, End; Enter while a region has
+    // the keyboard's focus): true when the map took it.
+    std::function<bool(QKeyEvent*)> onMapKey;
 
     // Shows a question: its text, the names offered (none: the buttons hide), a flag picture.
     void showQuestion(const QString& text, const QStringList& choices, const QString& flagPath);

@@ -125,6 +125,18 @@ const std::set<int>& QuizMap::neighbours(int region) const
     return found == m_neighbours.end() ? none : found->second;
 }
 
+const std::vector<int>& QuizMap::areasOf(int region) const
+{
+    static const std::vector<int> none;
+    const auto found = m_areasOf.find(region);
+    return found == m_areasOf.end() ? none : found->second;
+}
+
+QRect QuizMap::areaBox(int area) const
+{
+    return area > 0 && area < static_cast<int>(m_boxes.size()) ? m_boxes[static_cast<std::size_t>(area)] : QRect();
+}
+
 void QuizMap::findNeighbours()
 {
     const auto regionOf = [this](int x, int y) {

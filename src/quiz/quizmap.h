@@ -48,6 +48,11 @@ public:
     // The regions whose areas touch `region`'s across a border line.
     const std::set<int>& neighbours(int region) const;
 
+    // The areas of `region`, numbered as labels() numbers them, and the box around each.
+    const AreaLabels& labels() const { return m_labels; }
+    const std::vector<int>& areasOf(int region) const;
+    QRect areaBox(int area) const;
+
     // The widest border line, in pixels, across which two areas still touch.
     static constexpr int BorderReach = 3;
 

@@ -3,6 +3,8 @@
 #include "app/families.h"
 #include "app/form1.h"
 #include "app/mapimage.h"
+#include "keys/choicekeys.h"
+#include "keys/mapkeyboard.h"
 #include "paint/records.h"
 #include "paint/snap.h"
 #include "platform/placement.h"
@@ -62,6 +64,10 @@ void QuizSession::open()
         if (self)
             self->showMiss(row);
     };
+    // Answered on the map by keyboard: the quiz window's arrows move the map's focus.
+    m_window->onMapKey = [self](QKeyEvent* key) {
+        return self && !self->m_ended && self->m_form.MapKeys()->takeKey(key);
+    };
     // The window's keys work while the map has the focus too (a press there moves it): the main
     // window holds them, and the quiz window, kept above it, shares them.
     const auto forward = [this](const QKeySequence& key, auto button) {
@@ -73,8 +79,11 @@ void QuizSession::open()
         });
         m_keys.emplace_back(shortcut);
     };
-    for (int i = 0; i < 4; ++i)
-        forward(QKeySequence(Qt::Key_1 + i), [this, i] { return m_window ? m_window->Volby[static_cast<std::size_t>(i)] : nullptr; });
+    for (int i = 0; i < ChoiceKeyCount; ++i)
+        forward(QKeySequence(Qt::Key_1 + i), [this, i]() -> QPushButton* {
+            return m_window && i < static_cast<int>(m_window->Volby.size()) ? m_window->Volby[static_cast<std::size_t>(i)]
+                                                                           : nullptr;
+        });
     for (const int key : {Qt::Key_Return, Qt::Key_Enter})
         forward(QKeySequence(key), [this] { return m_window ? m_window->Preskocit1 : nullptr; });
 
@@ -225,10 +234,14 @@ bool QuizSession::sameName(int a, int b) const
 
 void QuizSession::press(int x, int y)
 {
+    pressAt(QPoint(BitmapCoordinate(x, m_form.ZoomX), BitmapCoordinate(y, m_form.ZoomY)));
+}
+
+void QuizSession::pressAt(QPoint at)
+{
     if (m_ended || m_summary || m_kind == QuizKind::RecogniseRegion)
         return; // names are chosen with the buttons
     FormRecordCursor records(m_form);
-    const QPoint at(BitmapCoordinate(x, m_form.ZoomX), BitmapCoordinate(y, m_form.ZoomY));
     const int region = m_map->regionAt(records, at);
     if (region != 0)
         answerByPress(region);

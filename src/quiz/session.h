@@ -57,6 +57,7 @@ public:
 
     // A press on the map at widget coordinates (any button).
     void press(int x, int y) override;
+    void pressAt(QPoint at) override;
     void choose(int index);
     void skip();
 

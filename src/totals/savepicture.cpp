@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "app/mapimage.h"
 #include "paint/records.h"
+#include "platform/captions.h"
 #include "platform/cursor.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -91,7 +92,7 @@ void TForm1::UlozObrazek(const QString& path)
         const LegendColumns columns = LegendColumnsOf(records, FamilyContractOf(MapNameOf(MapBase)));
         const Bitmap& map = m_image1->bitmap();
         const std::vector<LegendRow> rows = MapLegend(records, map, columns, DecimalSeparator());
-        const std::string png = PngBytes(MapPicture(map, rows, columns, SttyRegiony1->title()));
+        const std::string png = PngBytes(MapPicture(map, rows, columns, NameFromMenuCaption(SttyRegiony1->title())));
         if (png.empty())
             throw FileError(QStringLiteral("Write error (the picture cannot be encoded)"), QDir::toNativeSeparators(path));
         // An older picture of that name stays whole until the new one is complete.

@@ -47,6 +47,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override; // Escape closes it, as its close button does
 
 private:
     void Prepocitej(); // the figure of this window's colour, now

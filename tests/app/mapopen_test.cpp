@@ -1,5 +1,6 @@
 #include "app/families.h"
 #include "app/form1.h"
+#include "platform/captions.h"
 #include "platform/errors.h"
 #include "support/namedpipe.h"
 #include "support/programfolder.h"
@@ -56,7 +57,7 @@ TEST_P(FamilyTest, MenusFollowTheMapCode)
     TForm1 form(folder.path());
     form.Mapy1Click(MapItem(form, name));
 
-    EXPECT_EQ(form.SttyRegiony1->title(), QString::fromUtf8(row.regionCaption));
+    EXPECT_EQ(NameFromMenuCaption(form.SttyRegiony1->title()), QString::fromUtf8(row.regionCaption));
     EXPECT_TRUE(Shown(form.SttyRegiony1));
     EXPECT_TRUE(Shown(form.Barva1));
     EXPECT_TRUE(Shown(form.System1));
@@ -230,7 +231,7 @@ TEST_F(MapOpenTest, AMapWithoutATableOpensSilentlyWithNoRegions)
     open(QStringLiteral("Mapa"));
     EXPECT_EQ(form->Image1Tag(), 1);
     EXPECT_TRUE(form->SttyRegiony1->actions().isEmpty());
-    EXPECT_EQ(form->SttyRegiony1->title(), QStringLiteral("Regiony"));
+    EXPECT_EQ(NameFromMenuCaption(form->SttyRegiony1->title()), QStringLiteral("Regiony"));
 }
 
 TEST_F(MapOpenTest, ABitmapThatCannotBeReadLeavesTheOpenMapAsItWas)
@@ -247,7 +248,7 @@ TEST_F(MapOpenTest, ABitmapThatCannotBeReadLeavesTheOpenMapAsItWas)
         EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), size);
         EXPECT_EQ(form->MapBitmap().pixel(5, 5), 0x0000FFu);
         EXPECT_EQ(RegionCaptions(*form), regions);
-        EXPECT_EQ(form->SttyRegiony1->title(), QStringLiteral("Okresy"));
+        EXPECT_EQ(NameFromMenuCaption(form->SttyRegiony1->title()), QStringLiteral("Okresy"));
     }
     QFile::remove(folder.file("03 Kraje.bmp"));
     EXPECT_THROW(open(QStringLiteral("03 Kraje")), FileError);

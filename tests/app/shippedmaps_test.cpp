@@ -4,6 +4,7 @@
 #include "app/form1.h"
 #include "card/infoform.h"
 #include "card/listform.h"
+#include "platform/captions.h"
 #include "platform/regional.h"
 #include "platform/label.h"
 #include "platform/text.h"
@@ -89,7 +90,7 @@ protected:
 TEST_P(ShippedMap, MenusFollowTheFamily)
 {
     const ShippedCase& c = GetParam();
-    EXPECT_EQ(form->SttyRegiony1->title(), QString::fromUtf8(c.regionMenu));
+    EXPECT_EQ(NameFromMenuCaption(form->SttyRegiony1->title()), QString::fromUtf8(c.regionMenu));
     EXPECT_EQ(form->Poad1->menuAction()->isVisible(), c.rankings);
     if (c.rankings)
         EXPECT_EQ(form->podlevzniku1->isVisible(), c.byOrigin);

@@ -1,6 +1,7 @@
 #include "app/form1.h"
 #include "app/mapimage.h"
 #include "paint/palette.h"
+#include "platform/captions.h"
 #include "support/namedpipe.h"
 #include "support/programfolder.h"
 
@@ -106,19 +107,19 @@ TEST(StartUp, MenuBarItemsCarryNamesCaptionsAndTags)
     for (const Item& i : items) {
         auto* a = form.findChild<QAction*>(QLatin1String(i.name));
         ASSERT_NE(a, nullptr) << i.name;
-        EXPECT_EQ(a->text(), QString::fromUtf8(i.caption)) << i.name;
+        EXPECT_EQ(NameFromMenuCaption(a->text()), QString::fromUtf8(i.caption)) << i.name;
         EXPECT_EQ(a->data().toInt(), i.tag) << i.name;
     }
     const QStringList menus = {"System", "Barva", "Mapy", "Regiony", "Pořadí", "Svět"};
     QStringList shown;
     for (QAction* a : form.menuBar()->actions())
-        shown << a->text();
+        shown << NameFromMenuCaption(a->text());
     EXPECT_EQ(shown, menus);
 
     const auto palette = form.PaletteItems();
     for (std::size_t i = 0; i < palette.size(); ++i) {
         EXPECT_EQ(palette[i]->objectName().toStdString(), Palette[i].component);
-        EXPECT_EQ(palette[i]->text().toStdString(), Palette[i].caption);
+        EXPECT_EQ(NameFromMenuCaption(palette[i]->text()).toStdString(), Palette[i].caption);
         EXPECT_EQ(palette[i]->data().toInt(), Palette[i].tag);
         EXPECT_EQ(palette[i]->isVisible(), Palette[i].shown == PaletteEntry::Shown::Always);
     }

@@ -213,6 +213,7 @@ TEST(PressNote, NoneForTheRegionMenuOrTheSearch)
 class CountingMode : public AsideMode {
 public:
     void press(int, int) override { ++presses; }
+    void pressAt(QPoint) override { ++presses; }
     void end() override {}
     int presses = 0;
 };

@@ -3,6 +3,7 @@
 #include "paint/mapfixture.h"
 
 #include "paint/history.h"
+#include "platform/captions.h"
 #include "platform/windows.h"
 #include "totals/sdlg.h"
 
@@ -39,7 +40,7 @@ TEST(UndoItems, FollowTheDesignedItemsOfSystem)
     QStringList captions;
     for (QAction* a : map.form->System1->actions()) {
         names << a->objectName();
-        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        captions << (a->isSeparator() ? QStringLiteral("-") : NameFromMenuCaption(a->text()));
     }
     EXPECT_EQ(names, (QStringList{"Reset1", "N1", "Load1", "Save1", "N2", "Souetrozlohy1", "Souetobyvatel1", "N3",
                                   "Zpt1", "Znovu1", "N4", "Uloitobrzek1"}));

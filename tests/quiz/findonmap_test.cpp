@@ -2,6 +2,7 @@
 // a further piece of a region and a tiny state's disc, with a fixed random source.
 #include "quiz/quizfixture.h"
 
+#include "platform/captions.h"
 #include "platform/windows.h"
 
 #include <QLabel>
@@ -40,7 +41,7 @@ TEST(FindOnMap, MenuItemsAndKeysAreLastOnTheMenuBar)
     EXPECT_TRUE(form.Kvz1->menuAction()->isVisible());
     QStringList captions;
     for (QAction* a : form.Kvz1->actions())
-        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        captions << (a->isSeparator() ? QStringLiteral("-") : NameFromMenuCaption(a->text()));
     EXPECT_EQ(captions, (QStringList{"Najdi na mapě", "Poznej území", "Poznej vlajku", "Otázky z údajů", "-",
                                      "Ukončit kvíz"}));
     EXPECT_EQ(form.Najdinamap1->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
@@ -54,7 +55,7 @@ TEST(FindOnMap, MenuItemsAndKeysAreLastOnTheMenuBar)
     ProgramFolder empty;
     TForm1 fresh(empty.path());
     for (QAction* a : fresh.MainMenu1->actions())
-        EXPECT_NE(a->text(), QStringLiteral("Kvíz"));
+        EXPECT_NE(NameFromMenuCaption(a->text()), QStringLiteral("Kvíz"));
 }
 
 TEST(FindOnMap, ARoundThroughRealPresses)

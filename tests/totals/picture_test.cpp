@@ -4,6 +4,7 @@
 
 #include "app/familycontract.h"
 #include "paint/records.h"
+#include "platform/captions.h"
 #include "platform/errors.h"
 #include "platform/regional.h"
 #include "support/filedialog.h"
@@ -213,7 +214,7 @@ TEST(PictureOfAFamily, ShowsOnlyTheTotalsTheFamilyOffersAndTheMapHas)
     const LegendColumns none{false, false};
     const std::vector<LegendRow> rows = MapLegend(records, map.bitmap(), none, ',');
     ASSERT_EQ(rows.size(), 1u);
-    const QImage expected = MapPicture(map.bitmap(), rows, none, map.form->SttyRegiony1->title());
+    const QImage expected = MapPicture(map.bitmap(), rows, none, NameFromMenuCaption(map.form->SttyRegiony1->title()));
     const QImage written(path);
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
