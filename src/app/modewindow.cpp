@@ -1,0 +1,35 @@
+#include "app/modewindow.h"
+
+#include "platform/errors.h"
+
+#include <QCloseEvent>
+
+ModeWindow::ModeWindow(QWidget* mainWindow, const QString& objectName, const QString& title) : QDialog(mainWindow)
+{
+    setObjectName(objectName);
+    setWindowTitle(title);
+    setModal(false);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void ModeWindow::askToEnd()
+{
+    // The owner ends the mode and closes this window as it does: that close asks nothing more.
+    if (m_ending || !onEnd)
+        return;
+    m_ending = true;
+    RunGuarded([&] { onEnd(); });
+    m_ending = false;
+}
+
+void ModeWindow::reject()
+{
+    askToEnd();
+}
+
+void ModeWindow::closeEvent(QCloseEvent* event)
+{
+    askToEnd();
+    QDialog::closeEvent(event);
+}
