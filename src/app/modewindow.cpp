@@ -1,6 +1,9 @@
 #include "app/modewindow.h"
 
+#include "app/form1.h"
+#include "app/mapimage.h"
 #include "platform/errors.h"
+#include "platform/placement.h"
 
 #include <QCloseEvent>
 
@@ -32,4 +35,19 @@ void ModeWindow::closeEvent(QCloseEvent* event)
 {
     askToEnd();
     QDialog::closeEvent(event);
+}
+
+void ModeWindow::showBeside(const TForm1& form)
+{
+    adjustSize();
+    const QRect visible = form.VisibleMap();
+    const QRect map(form.Image1()->mapToGlobal(visible.topLeft()), visible.size());
+    move(PlaceBeside(OuterGeometry(form), map, OuterGeometry(*this).size(), form.ScreenArea()));
+    show();
+}
+
+void ModeWindow::closeLater()
+{
+    hide();
+    deleteLater();
 }

@@ -6,12 +6,20 @@
 
 #include <functional>
 
+class TForm1;
+
 class ModeWindow : public QDialog {
     Q_OBJECT
 public:
     ModeWindow(QWidget* mainWindow, const QString& objectName, const QString& title);
 
     std::function<void()> onEnd; // "Konec", Escape, the window closed
+
+    // Shows the window beside the main window where the screen has room, else over a corner of
+    // the map: never off the screen, where the mode could be neither used nor ended.
+    void showBeside(const TForm1& form);
+    // Hides the window and lets it go once the event that ends the mode has returned.
+    void closeLater();
 
 protected:
     void reject() override;      // Escape and "Konec"

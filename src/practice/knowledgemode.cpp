@@ -5,7 +5,6 @@
 #include "app/mapimage.h"
 #include "paint/records.h"
 #include "paint/snap.h"
-#include "platform/placement.h"
 #include "platform/text.h"
 #include "practice/known.h"
 #include "totals/picture.h"
@@ -120,11 +119,7 @@ void KnowledgeMode::open()
     m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), &m_form);
     connect(m_escape, &QShortcut::activated, this, [this] { emit endRequested(); });
 
-    m_window->adjustSize();
-    const QRect visible = m_form.VisibleMap();
-    const QRect map(m_form.Image1()->mapToGlobal(visible.topLeft()), visible.size());
-    m_window->move(PlaceBeside(OuterGeometry(m_form), map, OuterGeometry(*m_window).size(), m_form.ScreenArea()));
-    m_window->show();
+    m_window->showBeside(m_form);
 }
 
 void KnowledgeMode::end()
@@ -133,10 +128,8 @@ void KnowledgeMode::end()
         return;
     m_ended = true;
     delete m_escape.data();
-    if (m_window) {
-        m_window->hide();
-        m_window->deleteLater();
-    }
+    if (m_window)
+        m_window->closeLater();
     m_aside.reset();
 }
 

@@ -115,6 +115,7 @@ void TPracticeForm::showQuestion(const QString& text, const QStringList& choices
                                   : QString());
     }
     Jmeno->clear();
+    Jmeno->setEnabled(true);
     Jmeno->setVisible(typed && choices.isEmpty());
     QPixmap flag;
     if (!flagPath.isEmpty() && flag.load(flagPath)) {
@@ -163,16 +164,21 @@ void TPracticeForm::showMessage(const QString& text)
     adjustSize();
 }
 
+void TPracticeForm::enter()
+{
+    if (Dal1->isVisible())
+        Dal1->click();
+    else if (Jmeno->isVisible() && Jmeno->isEnabled() && onTyped) {
+        const QString typed = Jmeno->text();
+        RunGuarded([&] { onTyped(typed); });
+    }
+}
+
 void TPracticeForm::keyPressEvent(QKeyEvent* event)
 {
     const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::NoModifier && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        if (Dal1->isVisible())
-            Dal1->click();
-        else if (Jmeno->isVisible() && Jmeno->isEnabled() && onTyped) {
-            const QString typed = Jmeno->text();
-            RunGuarded([&] { onTyped(typed); });
-        }
+        enter();
         return;
     }
     // Keys 1 to 6 choose a name (the field, where one is typed, takes them itself).

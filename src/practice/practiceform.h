@@ -43,6 +43,8 @@ public:
     void showFeedback(const QString& text, bool right, bool waits);
     void showFigures(const QString& text);
     void showMessage(const QString& text);
+    // Enter: "Dál" where it shows, else the name typed.
+    void enter();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -7,7 +7,6 @@
 #include "paint/records.h"
 #include "paint/snap.h"
 #include "platform/errors.h"
-#include "platform/placement.h"
 #include "platform/regional.h"
 #include "platform/text.h"
 #include "practice/choose.h"
@@ -44,9 +43,22 @@ PracticeSession::PracticeSession(TForm1& form, std::mt19937& random, const QStri
     : m_form(form), m_random(random), m_mapName(MapNameOf(form.MapBase))
 {
     // Read first: a map that cannot be read leaves the user's work where it is.
+    read(storePath);
+    m_aside = std::make_unique<SetAside>(form);
+    try {
+        open();
+    } catch (...) {
+        end();
+        throw;
+    }
+}
+
+void PracticeSession::read(const QString& storePath)
+{
+    TForm1& form = m_form;
     Bitmap asOpened = Bitmap::load(form.MapBase + QStringLiteral(".bmp"));
     FormRecordCursor records(form);
-    KeptCursor kept(records);
+    KeptCursor kept(records); // the cursor is the user's: it stands where it stood
     m_map = std::make_unique<QuizMap>(std::move(asOpened), records);
 
     std::vector<double> sizes;
@@ -91,14 +103,6 @@ PracticeSession::PracticeSession(TForm1& form, std::mt19937& random, const QStri
         m_model.setPriorDifficulty(m_mapName, m_items[i], difficulties[static_cast<std::size_t>(i)]);
     for (const PracticeAnswer& a : m_store->answers(m_mapName))
         m_model.record(a);
-
-    m_aside = std::make_unique<SetAside>(form);
-    try {
-        open();
-    } catch (...) {
-        end();
-        throw;
-    }
 }
 
 PracticeSession::~PracticeSession()
@@ -145,19 +149,15 @@ void PracticeSession::open()
         });
     for (const int key : {Qt::Key_Return, Qt::Key_Enter})
         forward(QKeySequence(key), [this] {
-            if (m_window && m_window->Dal1->isVisible())
-                m_window->Dal1->click();
+            if (m_window)
+                m_window->enter();
         });
     forward(QKeySequence(Qt::Key_Escape), [this] { emit endRequested(); });
 
     m_form.Image1()->setBitmap(Bitmap(m_map->asOpened().image().copy()));
     m_window->showMessage(m_store->problem());
     ask();
-    m_window->adjustSize();
-    const QRect visible = form.VisibleMap();
-    const QRect map(form.Image1()->mapToGlobal(visible.topLeft()), visible.size());
-    m_window->move(PlaceBeside(OuterGeometry(form), map, OuterGeometry(*m_window).size(), form.ScreenArea()));
-    m_window->show();
+    m_window->showBeside(m_form);
 }
 
 void PracticeSession::end()
@@ -168,10 +168,8 @@ void PracticeSession::end()
     for (const QPointer<QShortcut>& key : m_keys)
         delete key.data();
     m_keys.clear();
-    if (m_window) {
-        m_window->hide();
-        m_window->deleteLater();
-    }
+    if (m_window)
+        m_window->closeLater();
     m_aside.reset();
 }
 

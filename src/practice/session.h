@@ -66,6 +66,7 @@ public:
     void next();
 
 private:
+    void read(const QString& storePath);
     void open();
     void ask();
     void answer(const QString& given);

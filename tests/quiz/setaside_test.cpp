@@ -62,13 +62,7 @@ TEST_P(QuizEnd, PutsTheUserWorkBackByteForByte)
     GetParam().end(map);
     QCoreApplication::processEvents();
     EXPECT_FALSE(form.QuizRunning());
-    const Work after = WorkOf(form);
-    EXPECT_TRUE(after.picture == before.picture) << "the painting";
-    EXPECT_EQ(after.undoSteps, before.undoSteps);
-    EXPECT_EQ(after.redoSteps, before.redoSteps);
-    EXPECT_EQ(after.colour, before.colour);
-    EXPECT_EQ(after.record, before.record);
-    EXPECT_EQ(after.windows, before.windows);
+    ExpectWorkBack(WorkOf(form), before);
     EXPECT_TRUE(form.Zpt1->isEnabled());
     EXPECT_TRUE(form.Znovu1->isEnabled());
 

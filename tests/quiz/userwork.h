@@ -21,20 +21,32 @@ struct Work {
     bool operator==(const Work&) const = default;
 };
 
+// A window as the work lists it: its caption, place and size.
+inline QString WindowLine(const QWidget& w)
+{
+    return QStringLiteral("%1 @%2,%3 %4x%5").arg(w.windowTitle()).arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height());
+}
+
 inline Work WorkOf(TForm1& form)
 {
     Work w{form.Image1()->bitmap().image().copy(), form.History().undoSteps(), form.History().redoSteps(),
            form.CurrentColor, form.CurrentRecord, {}};
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top != &form && top->isVisible() && top->windowType() != Qt::Popup && top->windowType() != Qt::ToolTip)
-            w.windows << QStringLiteral("%1 @%2,%3 %4x%5")
-                             .arg(top->windowTitle())
-                             .arg(top->x())
-                             .arg(top->y())
-                             .arg(top->width())
-                             .arg(top->height());
+            w.windows << WindowLine(*top);
     w.windows.sort();
     return w;
+}
+
+// The work as it was, part by part, so that a failure says which part came back otherwise.
+inline void ExpectWorkBack(const Work& after, const Work& before)
+{
+    EXPECT_TRUE(after.picture == before.picture) << "the painting";
+    EXPECT_EQ(after.undoSteps, before.undoSteps);
+    EXPECT_EQ(after.redoSteps, before.redoSteps);
+    EXPECT_EQ(after.colour, before.colour);
+    EXPECT_EQ(after.record, before.record);
+    EXPECT_EQ(after.windows, before.windows);
 }
 
 // Paints two regions in two colours, undoes the second (so that there is a redo), opens a fact
