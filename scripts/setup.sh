@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6svg6-dev qt6-svg-dev qt6-translations-l10n
+  libqt6sql6-sqlite
   libjpeg62-turbo-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth

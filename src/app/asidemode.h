@@ -3,8 +3,12 @@
 // map in place of the user's. One runs at a time. While one runs, every command that would change,
 // save or show the user's work does nothing (TForm1::WorkSetAside() is the one guard they ask);
 // presses on the map go to the mode. Ending it puts the user's work back.
+#include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QString>
+
+#include <optional>
 
 class AsideMode : public QObject {
     Q_OBJECT
@@ -17,6 +21,13 @@ public:
     virtual void pressAt(QPoint at) = 0;
     // Puts the user's work back and closes the mode's windows; the mode answers nothing after it.
     virtual void end() = 0;
+
+    // The picture the mode shows, which "Uložit obrázek…" (Ctrl+E) saves while the mode runs;
+    // a mode without one leaves that command doing nothing, as every command of the user's work.
+    virtual bool offersPicture() const { return false; }
+    virtual std::optional<QImage> picture() const { return std::nullopt; }
+    // What the picture's file is called after the map's name: "co umím" gives "07 Evropa - co umím.png".
+    virtual QString pictureName() const { return {}; }
 
 signals:
     // The mode's own window asks to end it (its "Konec", Escape, its close box).

@@ -34,6 +34,8 @@ class MapView;
 class PaintHistory;
 class QuizOfferCache;
 class QuizSession;
+class PracticeSession;
+class KnowledgeMode;
 class TableCache;
 
 // The main window. It owns the state every subsystem shares (the open map, the zoom, the
@@ -185,6 +187,15 @@ public:
     // the Menu key; F10 opens the menu bar.
     MapKeyboard* MapKeys() const { return m_keys; }
 
+    // Practice (src/practice): "Procvičovat" (Ctrl+5) and "Co umím" (Ctrl+6) in "Kvíz", after
+    // the quiz items. Starting one ends whichever mode runs.
+    void Procviovat1Click(QAction* sender);
+    void Coumm1Click(QAction* sender);
+    PracticeSession* Practice() const;
+    KnowledgeMode* Knowledge() const;
+    QAction* Procviovat1 = nullptr;
+    QAction* Coumm1 = nullptr;
+
     // Menu bar. Every item carries its component name as objectName(); its tag is data().toInt().
     QMenuBar* MainMenu1 = nullptr;
     QMenu* System1 = nullptr;
@@ -259,6 +270,7 @@ private:
     void ExplainPress(QPoint at);
     void ShowQuizMenu();
     void CreateQuizMenu();
+    void CreatePracticeItems();
     void UpdateModeItems();
     void SayKeepingFailed(const OrbeliaError& failure);
     void UpdateUndoItems();

@@ -1,6 +1,7 @@
 #pragma once
-// The best result of each quiz on each map, kept in the user's own settings (the user's
-// configuration folder, never the program folder).
+// The best result of each quiz on each map, kept in the user's data folder (never the program
+// folder), in the database that practice keeps its answers in (src/practice/store.h); the
+// results an older version kept in kviz.ini are taken over from there once.
 #include <QString>
 
 #include <optional>

@@ -1,5 +1,6 @@
 // The menu "Kvíz" of the main window: starting and ending a quiz, and where the rest of the
 // window hands a quiz what belongs to it (a press on the map).
+#include "app/asidemode.h"
 #include "app/form1.h"
 #include "app/mapimage.h"
 #include "card/content.h"
@@ -57,6 +58,7 @@ void TForm1::CreateQuizMenu()
                          QKeySequence(Qt::CTRL | Qt::Key_3), &TForm1::Kvz1Click);
     Otzkyzdaj1 = item("Otzkyzdaj1", QStringLiteral("&Otázky z údajů"), static_cast<int>(QuizKind::Facts),
                       QKeySequence(Qt::CTRL | Qt::Key_4), &TForm1::Kvz1Click);
+    CreatePracticeItems();
     N5 = Kvz1->addSeparator();
     N5->setObjectName(QStringLiteral("N5"));
     N5->setData(0);
@@ -79,12 +81,10 @@ QuizSession* TForm1::Quiz() const
 
 void TForm1::UpdateQuizItems()
 {
-    const bool running = QuizRunning();
-    Ukonitkvz1->setEnabled(running);
-    Najdinamap1->setEnabled(!running);
-    Poznejzem1->setEnabled(!running);
+    // A mode running leaves the items as they are: choosing one ends it and starts the quiz.
+    Ukonitkvz1->setEnabled(QuizRunning());
     QuizOffer offer;
-    if (Image1Tag() == 1 && !running) {
+    if (Image1Tag() == 1) {
         if (!m_quizOffer)
             m_quizOffer = std::make_unique<QuizOfferCache>();
         const QString bitmap = MapBase + QStringLiteral(".bmp");
@@ -138,11 +138,10 @@ void TForm1::UpdateModeItems()
 {
     if (!Kvz1)
         return;
-    const bool running = QuizRunning();
-    Ukonitkvz1->setEnabled(running);
-    Najdinamap1->setEnabled(!running);
-    Poznejzem1->setEnabled(!running);
-    // The flag and fact items are decided afresh when the menu next opens.
-    Poznejvlajku1->setEnabled(!running);
-    Otzkyzdaj1->setEnabled(!running);
+    // The items that start a mode stay as they are while one runs: starting one ends the other.
+    Ukonitkvz1->setEnabled(QuizRunning());
+    // A mode with a picture of its own lets "Uložit obrázek…" save it; the item's own state comes
+    // back with the user's work.
+    if (m_mode && m_mode->offersPicture())
+        Uloitobrzek1->setEnabled(true);
 }

@@ -128,7 +128,7 @@ std::vector<FactQuestion> UniqueFactQuestions(const QuizMap& map, RecordCursor& 
                 continue;
             QString text = Text(column.question);
             text.replace(QStringLiteral("%2"), which).replace(QStringLiteral("%1"), FromCp1250(value));
-            out.push_back({text, record});
+            out.push_back({text, record, column.columns.front()});
         }
     }
 
@@ -148,7 +148,7 @@ std::vector<FactQuestion> UniqueFactQuestions(const QuizMap& map, RecordCursor& 
             std::sort(districts.begin(), districts.end(), std::greater<>());
             if (districts[0].first == districts[1].first)
                 continue;
-            out.push_back({Text("Okres s nejvíce obyvateli: ") + FromCp1250(kraj), districts[0].second});
+            out.push_back({Text("Okres s nejvíce obyvateli: ") + FromCp1250(kraj), districts[0].second, "Kraj"});
         }
     }
     return out;

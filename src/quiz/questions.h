@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 class RecordCursor;
@@ -27,6 +28,7 @@ struct QuizQuestion {
 struct FactQuestion {
     QString text;
     int answer = 0;
+    std::string column; // the column asked about ("Mena", "Kraj" ...), for practice to keep
 };
 
 // How many questions a round asks unless the user asks for all regions.

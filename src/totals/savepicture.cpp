@@ -1,6 +1,7 @@
 // "Uložit obrázek…" of the menu "System": the open map as it is painted now, with the legend of
 // its colours and their totals, into a PNG file of the user's choice. The map, the cursor and
 // the current colour stay as they were.
+#include "app/asidemode.h"
 #include "app/families.h"
 #include "app/familycontract.h"
 #include "app/form1.h"
@@ -50,10 +51,24 @@ bool MayReplacePicture(QWidget* parent, const QString& path)
 
 } // namespace
 
+namespace {
+
+// The mode running whose own picture is saved in place of the user's map; none when the user's
+// map is shown.
+const AsideMode* PictureMode(const TForm1& form)
+{
+    const AsideMode* mode = form.Mode();
+    return mode && mode->offersPicture() ? mode : nullptr;
+}
+
+} // namespace
+
 void TForm1::Uloitobrzek1Click(QAction*)
 {
-    // While the user's work is set aside the map shown is not the user's.
-    if (Image1Tag() <= 0 || WorkSetAside())
+    // While the user's work is set aside the map shown is not the user's: only a mode's own
+    // picture is saved then.
+    const AsideMode* mode = PictureMode(*this);
+    if (Image1Tag() <= 0 || (WorkSetAside() && !mode))
         return;
     QFileDialog dialog(this, QStringLiteral("Uložit obrázek"));
     dialog.setObjectName(QStringLiteral("PictureDialog"));
@@ -65,7 +80,8 @@ void TForm1::Uloitobrzek1Click(QAction*)
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     const QString folder = PictureFolder(m_programFolder);
     dialog.setDirectory(folder);
-    dialog.selectFile(QFileInfo(MapBase).fileName() + QStringLiteral(".png"));
+    const QString named = mode ? QStringLiteral(" - ") + mode->pictureName() : QString();
+    dialog.selectFile(QFileInfo(MapBase).fileName() + named + QStringLiteral(".png"));
     // "Ne" to replacing a file is no to that name, not to the picture: the dialog asks again,
     // with the name typed still in it, until a name is settled or the dialog is cancelled.
     QString path;
@@ -83,16 +99,23 @@ void TForm1::Uloitobrzek1Click(QAction*)
 
 void TForm1::UlozObrazek(const QString& path)
 {
-    if (Image1Tag() <= 0 || WorkSetAside())
+    const AsideMode* mode = PictureMode(*this);
+    if (Image1Tag() <= 0 || (WorkSetAside() && !mode))
         return;
     {
         CursorGuard hourglass;
-        FormRecordCursor records(*this);
-        const KeptCursor kept(records); // the legend is no reason for the cursor to move
-        const LegendColumns columns = LegendColumnsOf(records, FamilyContractOf(MapNameOf(MapBase)));
-        const Bitmap& map = m_image1->bitmap();
-        const std::vector<LegendRow> rows = MapLegend(records, map, columns, DecimalSeparator());
-        const std::string png = PngBytes(MapPicture(map, rows, columns, NameFromMenuCaption(SttyRegiony1->title())));
+        QImage picture;
+        if (mode) {
+            picture = mode->picture().value_or(QImage());
+        } else {
+            FormRecordCursor records(*this);
+            const KeptCursor kept(records); // the legend is no reason for the cursor to move
+            const LegendColumns columns = LegendColumnsOf(records, FamilyContractOf(MapNameOf(MapBase)));
+            const Bitmap& map = m_image1->bitmap();
+            const std::vector<LegendRow> rows = MapLegend(records, map, columns, DecimalSeparator());
+            picture = MapPicture(map, rows, columns, NameFromMenuCaption(SttyRegiony1->title()));
+        }
+        const std::string png = picture.isNull() ? std::string() : PngBytes(picture);
         if (png.empty())
             throw FileError(QStringLiteral("Write error (the picture cannot be encoded)"), QDir::toNativeSeparators(path));
         // An older picture of that name stays whole until the new one is complete.

@@ -42,8 +42,8 @@ TEST(FindOnMap, MenuItemsAndKeysAreLastOnTheMenuBar)
     QStringList captions;
     for (QAction* a : form.Kvz1->actions())
         captions << (a->isSeparator() ? QStringLiteral("-") : NameFromMenuCaption(a->text()));
-    EXPECT_EQ(captions, (QStringList{"Najdi na mapě", "Poznej území", "Poznej vlajku", "Otázky z údajů", "-",
-                                     "Ukončit kvíz"}));
+    EXPECT_EQ(captions, (QStringList{"Najdi na mapě", "Poznej území", "Poznej vlajku", "Otázky z údajů",
+                                     "Procvičovat", "Co umím", "-", "Ukončit kvíz"}));
     EXPECT_EQ(form.Najdinamap1->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
     EXPECT_EQ(form.Poznejzem1->shortcut(), QKeySequence(QStringLiteral("Ctrl+2")));
     EXPECT_EQ(form.Poznejvlajku1->shortcut(), QKeySequence(QStringLiteral("Ctrl+3")));

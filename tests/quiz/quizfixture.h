@@ -9,6 +9,7 @@
 #include "quiz/quizform.h"
 #include "quiz/session.h"
 #include "support/programfolder.h"
+#include "support/temporarydata.h"
 
 #include <QAction>
 #include <QApplication>
@@ -138,6 +139,7 @@ public:
     std::string nameOf(int record) { return form->Quiz()->map().region(record)->name; }
 
     TemporarySettings settings;
+    TemporaryDataFolder data;
     ProgramFolder folder;
     std::unique_ptr<TForm1> form;
     Grid grid;

@@ -3,6 +3,7 @@
 #include "quiz/quizfixture.h"
 
 #include "platform/text.h"
+#include "practice/store.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -201,7 +202,8 @@ TEST(BestResult, KeptInTheUserSettingsNeverInTheProgramFolder)
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->right, 8);
     EXPECT_FALSE(BestResult(QStringLiteral("Mapa"), static_cast<int>(QuizKind::RecogniseRegion), 8).has_value());
-    EXPECT_TRUE(QFileInfo(map.settings.path() + QStringLiteral("/Orbelia/kviz.ini")).isFile());
+    EXPECT_TRUE(QFileInfo(PracticeStore::DefaultPath()).isFile()) << "kept in the user's data folder";
+    EXPECT_TRUE(PracticeStore::DefaultPath().startsWith(map.data.path()));
 
     QStringList after;
     for (QDirIterator it(map.folder.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,

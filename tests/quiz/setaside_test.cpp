@@ -1,6 +1,7 @@
 // The user's work through a quiz: painting, undo history, current colour and record, open windows
 // set aside and put back byte for byte, however the quiz ends; and what is out of reach meanwhile.
 #include "quiz/quizfixture.h"
+#include "quiz/userwork.h"
 
 #include "paint/history.h"
 #include "platform/windows.h"
@@ -14,51 +15,6 @@ using namespace quizfixture;
 namespace {
 
 constexpr TColor Red = 0x0000FF;
-
-// What a test can see of the user's work.
-struct Work {
-    QImage picture;
-    std::size_t undoSteps = 0;
-    std::size_t redoSteps = 0;
-    TColor colour = 0;
-    int record = 0;
-    QStringList windows; // caption and place of every visible window but the main one
-    bool operator==(const Work&) const = default;
-};
-
-Work WorkOf(TForm1& form)
-{
-    Work w{form.Image1()->bitmap().image().copy(), form.History().undoSteps(), form.History().redoSteps(),
-           form.CurrentColor, form.CurrentRecord, {}};
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top != &form && top->isVisible() && top->windowType() != Qt::Popup && top->windowType() != Qt::ToolTip)
-            w.windows << QStringLiteral("%1 @%2,%3 %4x%5")
-                             .arg(top->windowTitle())
-                             .arg(top->x())
-                             .arg(top->y())
-                             .arg(top->width())
-                             .arg(top->height());
-    w.windows.sort();
-    return w;
-}
-
-// Paints two regions in two colours, undoes the second (so that there is a redo), opens a fact
-// card and a total window, and leaves the cursor on a record of its own.
-void PaintSomething(QuizMapFixture& map)
-{
-    TForm1& form = *map.form;
-    map.press(map.grid.seed(0, 0));
-    form.Zelen1Click(form.erven1);
-    map.press(map.grid.seed(1, 0));
-    map.press(map.grid.seed(2, 0));
-    form.Zpt1->trigger();
-    map.press(map.grid.seed(1, 0), Qt::RightButton); // the card of B, painted red already
-    form.Souetrozlohy1->trigger();
-    QCoreApplication::processEvents();
-    form.CurrentRecord = 4;
-    ASSERT_NE(windows::FindWindow(QStringLiteral("Informace")), nullptr);
-    ASSERT_EQ(form.History().redoSteps(), 1u);
-}
 
 struct EndCase {
     const char* what;
@@ -106,13 +62,7 @@ TEST_P(QuizEnd, PutsTheUserWorkBackByteForByte)
     GetParam().end(map);
     QCoreApplication::processEvents();
     EXPECT_FALSE(form.QuizRunning());
-    const Work after = WorkOf(form);
-    EXPECT_TRUE(after.picture == before.picture) << "the painting";
-    EXPECT_EQ(after.undoSteps, before.undoSteps);
-    EXPECT_EQ(after.redoSteps, before.redoSteps);
-    EXPECT_EQ(after.colour, before.colour);
-    EXPECT_EQ(after.record, before.record);
-    EXPECT_EQ(after.windows, before.windows);
+    ExpectWorkBack(WorkOf(form), before);
     EXPECT_TRUE(form.Zpt1->isEnabled());
     EXPECT_TRUE(form.Znovu1->isEnabled());
 
