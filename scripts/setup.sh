@@ -18,7 +18,7 @@ for use in "$@"; do
   # The tests, benchmarks, fuzz targets and the validators of the install metadata:
   # scripts/test.sh.
   --test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
-                     desktop-file-utils appstream) ;;
+                     desktop-file-utils appstream poppler-utils) ;;
   # Regenerating the default atlas (scripts/make-atlas.sh) also needs npm.
   --atlas) command -v npm >/dev/null 2>&1 || packages+=(npm) ;;
   *) echo "$0: unknown option '$use' (--test, --atlas)" >&2; exit 2 ;;
