@@ -20,7 +20,8 @@ KartogramMap::KartogramMap(Bitmap asOpened, RecordCursor& records)
         parentOf[static_cast<std::size_t>(k)] = records.integer("Patri");
         seeds[static_cast<std::size_t>(k)] = ReadSeedPoint(records);
     }
-    const std::vector<int> top = TopLevelRecords(parentOf);
+    m_topOf = TopLevelRecords(parentOf);
+    const std::vector<int>& top = m_topOf;
     // An area belongs to the first record, in record order, whose seed point lies in it (the one
     // a press finds there), and so to that record's region: parts take their region's class.
     m_regionOfArea.assign(static_cast<std::size_t>(m_labels.areaCount()) + 1, 0);
@@ -38,6 +39,14 @@ KartogramMap::KartogramMap(Bitmap asOpened, AreaLabels labels, std::vector<int> 
     m_regionOfArea.resize(static_cast<std::size_t>(m_labels.areaCount()) + 1, 0);
     for (const int r : m_regionOfArea)
         m_recordCount = std::max(m_recordCount, r);
+}
+
+int KartogramMap::topOf(int record) const
+{
+    if (record > 0 && record < static_cast<int>(m_topOf.size()))
+        return m_topOf[static_cast<std::size_t>(record)];
+    // Areas given as owned by top-level records: each record its own.
+    return m_topOf.empty() && record > 0 && record <= m_recordCount ? record : 0;
 }
 
 int KartogramMap::regionAt(QPoint at) const

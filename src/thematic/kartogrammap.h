@@ -30,6 +30,9 @@ public:
     const Bitmap& asOpened() const { return m_asOpened; }
     const AreaLabels& labels() const { return m_labels; }
     int recordCount() const { return m_recordCount; }
+    // The top-level record of a record (itself for a region, its region for a part or a further
+    // piece); 0 for a record the table does not hold.
+    int topOf(int record) const;
     // The top-level record of the area at bitmap point `at`, or of the nearest area within a
     // border line's width of it; 0 where there is none.
     int regionAt(QPoint at) const;
@@ -47,5 +50,6 @@ private:
     Bitmap m_asOpened;
     AreaLabels m_labels;
     std::vector<int> m_regionOfArea; // by area number; 0 for none
+    std::vector<int> m_topOf;        // by record number
     int m_recordCount = 0;
 };

@@ -128,8 +128,9 @@ void KartogramSession::readMeasure()
     }
 }
 
-int KartogramSession::classOfRecord(int record) const
+int KartogramSession::classOfRecord(int part) const
 {
+    const int record = m_map->topOf(part);
     if (record <= 0 || record >= static_cast<int>(m_regionOfRecord.size()))
         return -1;
     const int i = m_regionOfRecord[static_cast<std::size_t>(record)];

@@ -54,7 +54,8 @@ public:
     const std::vector<KartogramRow>& rows() const { return m_rows; }
     const KartogramMap& map() const { return *m_map; }
     TKartogramForm* window() const { return m_window; }
-    // The class the region of `record` is drawn in (from 0), -1 for "bez údaje" or no region.
+    // The class the region of `record` (or of the part it is) is drawn in (from 0), -1 for
+    // "bez údaje" or no region.
     int classOfRecord(int record) const;
     // What the last press on the map said.
     const QString& tip() const { return m_tip; }
