@@ -15,7 +15,8 @@ packages=(
 
 for use in "$@"; do
   case $use in
-  # The tests, benchmarks, fuzz targets and the validators of the install metadata:
+  # The tests (poppler-utils renders and reads the PDF pictures), benchmarks, fuzz targets and
+  # the validators of the install metadata:
   # scripts/test.sh.
   --test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
                      desktop-file-utils appstream poppler-utils) ;;

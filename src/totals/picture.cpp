@@ -81,8 +81,9 @@ MapDocument DocumentWithLegend(const QImage& map, LegendTable table)
     document.drawLegend = [shared, widths](QPainter& painter, int mapBottom, int width) {
         const LegendTable& t = *shared;
         // A rule between map and legend: maps end in white sea as often as not.
-        painter.setPen(QColor(0x80, 0x80, 0x80));
-        painter.drawLine(0, mapBottom, width - 1, mapBottom);
+        // A rectangle on whole pixels: a line would straddle the map's last row where SVG
+        // renderers smooth it.
+        painter.fillRect(QRect(0, mapBottom, width, 1), QColor(0x80, 0x80, 0x80));
         painter.setRenderHint(QPainter::TextAntialiasing);
         int top = mapBottom + Padding;
         painter.setPen(Qt::black);

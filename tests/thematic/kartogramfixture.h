@@ -36,7 +36,16 @@ inline const std::vector<std::pair<int, QPoint>>& Cells()
 
 class KartogramMapFixture : public quizfixture::QuizMapFixture {
 public:
-    void openRegional() { open(Grid{}, KartogramRows(Grid{}), Header, QStringLiteral("03 Kraje")); }
+    // The map file at 72 dots per inch, as the atlas's maps are: a PDF point per map pixel.
+    void openRegional()
+    {
+        open(Grid{}, KartogramRows(Grid{}), Header, QStringLiteral("03 Kraje"));
+        QImage image = quizfixture::GridImage(grid);
+        image.setDotsPerMeterX(AtlasDotsPerMetre);
+        image.setDotsPerMeterY(AtlasDotsPerMetre);
+        folder.writeImage(QStringLiteral("03 Kraje.bmp"), image);
+    }
+    static constexpr int AtlasDotsPerMetre = 2835;
     // Starts the kartogram of the menu item with the measure's tag.
     KartogramSession* start(int tag)
     {
