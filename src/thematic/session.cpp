@@ -293,27 +293,14 @@ void KartogramSession::press(int x, int y)
 
 MapDocument KartogramSession::document() const
 {
-    LegendTable table;
-    const QString scheme = Utf8(m_scheme->caption);
+    std::vector<LegendLine> lines;
+    for (const KartogramRow& row : m_rows)
+        lines.push_back({row.noValue ? LegendSwatch{NoValueHatch.background, NoValueHatch.line, NoValueHatch.spacing}
+                                     : LegendSwatch{row.colour, 0, 0},
+                         row.range, row.regions, row.area, row.population});
+    LegendTable table = CountedLegendTable(QStringLiteral("Rozsah"), lines, m_columns, m_form.SttyRegiony1->title());
     const int classes = m_classed.empty() ? 0 : static_cast<int>(m_bounds.size()) + 1;
-    table.titles = {caption(), QStringLiteral("%1, %2, barvy %3").arg(MethodCaption(m_method), ClassCountCaption(classes), scheme)};
-    LegendTable::Column ranges{QStringLiteral("Rozsah"), {}, Qt::AlignLeft};
-    LegendTable::Column counts{m_form.SttyRegiony1->title(), {}, Qt::AlignRight};
-    LegendTable::Column areas{QStringLiteral("Rozloha"), {}, Qt::AlignRight};
-    LegendTable::Column people{QStringLiteral("Obyvatel"), {}, Qt::AlignRight};
-    for (const KartogramRow& row : m_rows) {
-        table.swatches.push_back(row.noValue ? LegendSwatch{NoValueHatch.background, NoValueHatch.line, NoValueHatch.spacing}
-                                             : LegendSwatch{row.colour, 0, 0});
-        ranges.texts.push_back(row.range);
-        counts.texts.push_back(QString::number(row.regions));
-        areas.texts.push_back(row.area);
-        people.texts.push_back(row.population);
-    }
-    table.columns.push_back(std::move(ranges));
-    table.columns.push_back(std::move(counts));
-    if (m_columns.area)
-        table.columns.push_back(std::move(areas));
-    if (m_columns.population)
-        table.columns.push_back(std::move(people));
+    table.titles = {caption(), QStringLiteral("%1, %2, barvy %3")
+                                   .arg(MethodCaption(m_method), ClassCountCaption(classes), Utf8(m_scheme->caption))};
     return DocumentWithLegend(m_form.Image1()->bitmap().image(), std::move(table));
 }

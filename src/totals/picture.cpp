@@ -118,29 +118,38 @@ MapDocument DocumentWithLegend(const QImage& map, LegendTable table)
     return document;
 }
 
-LegendTable ColourLegendTable(const std::vector<LegendRow>& rows, LegendColumns columns, const QString& regionsHeading)
+LegendTable CountedLegendTable(const QString& textHeading, const std::vector<LegendLine>& lines, LegendColumns columns,
+                               const QString& regionsHeading)
 {
     LegendTable table;
-    if (rows.empty())
+    if (lines.empty())
         return table;
-    LegendTable::Column names{QStringLiteral("Barva"), {}, Qt::AlignLeft};
+    LegendTable::Column texts{textHeading, {}, Qt::AlignLeft};
     LegendTable::Column counts{regionsHeading, {}, Qt::AlignRight};
     LegendTable::Column areas{QStringLiteral("Rozloha"), {}, Qt::AlignRight};
     LegendTable::Column people{QStringLiteral("Obyvatel"), {}, Qt::AlignRight};
-    for (const LegendRow& row : rows) {
-        table.swatches.push_back({row.colour, 0, 0});
-        names.texts.push_back(row.name);
-        counts.texts.push_back(QString::number(row.regions));
-        areas.texts.push_back(row.area);
-        people.texts.push_back(row.population);
+    for (const LegendLine& line : lines) {
+        table.swatches.push_back(line.swatch);
+        texts.texts.push_back(line.text);
+        counts.texts.push_back(QString::number(line.regions));
+        areas.texts.push_back(line.area);
+        people.texts.push_back(line.population);
     }
-    table.columns.push_back(std::move(names));
+    table.columns.push_back(std::move(texts));
     table.columns.push_back(std::move(counts));
     if (columns.area)
         table.columns.push_back(std::move(areas));
     if (columns.population)
         table.columns.push_back(std::move(people));
     return table;
+}
+
+LegendTable ColourLegendTable(const std::vector<LegendRow>& rows, LegendColumns columns, const QString& regionsHeading)
+{
+    std::vector<LegendLine> lines;
+    for (const LegendRow& row : rows)
+        lines.push_back({{row.colour, 0, 0}, row.name, row.regions, row.area, row.population});
+    return CountedLegendTable(QStringLiteral("Barva"), lines, columns, regionsHeading);
 }
 
 QImage MapPicture(const Bitmap& map, const std::vector<LegendRow>& rows, LegendColumns columns,

@@ -46,6 +46,20 @@ struct LegendTable {
 // as the map, or as the legend where that is wider (the map then has white beside it).
 MapDocument DocumentWithLegend(const QImage& map, LegendTable table);
 
+// One row of a legend that counts regions: its swatch, its own text, how many regions it holds and
+// their totals.
+struct LegendLine {
+    LegendSwatch swatch;
+    QString text;
+    int regions = 0;
+    QString area;
+    QString population;
+};
+// The table of such rows: their texts under `textHeading`, the counts under `regionsHeading`,
+// and the total columns `columns` names.
+LegendTable CountedLegendTable(const QString& textHeading, const std::vector<LegendLine>& lines, LegendColumns columns,
+                               const QString& regionsHeading);
+
 // The painted map's legend of colours. `regionsHeading` heads the column of region counts (the
 // region menu's caption: "Státy", "Kraje" ...).
 LegendTable ColourLegendTable(const std::vector<LegendRow>& rows, LegendColumns columns, const QString& regionsHeading);
