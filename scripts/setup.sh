@@ -16,10 +16,10 @@ packages=(
 
 for use in "$@"; do
   case $use in
-  # The tests, benchmarks, fuzz targets, the validators of the install metadata and the checker
-  # of the Debian package: scripts/test.sh.
+  # The tests (poppler-utils renders and reads the PDF pictures), benchmarks, fuzz targets, the
+  # validators of the install metadata and the checker of the Debian package: scripts/test.sh.
   --test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
-                     desktop-file-utils appstream lintian) ;;
+                     desktop-file-utils appstream lintian poppler-utils) ;;
   # Regenerating the default atlas (scripts/make-atlas.sh) also needs npm.
   --atlas) command -v npm >/dev/null 2>&1 || packages+=(npm) ;;
   *) echo "$0: unknown option '$use' (--test, --atlas)" >&2; exit 2 ;;

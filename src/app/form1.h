@@ -36,6 +36,8 @@ class QuizOfferCache;
 class QuizSession;
 class PracticeSession;
 class KnowledgeMode;
+class KartogramSession;
+struct MapDocument;
 class TableCache;
 
 // The main window. It owns the state every subsystem shares (the open map, the zoom, the
@@ -141,12 +143,19 @@ public:
     void Zpt1Click(QAction* sender);
     void Znovu1Click(QAction* sender);
     void Uloitobrzek1Click(QAction* sender);   // asks where, then UlozObrazek
-    void UlozObrazek(const QString& path);     // writes the picture into `path`
+    void UlozObrazek(const QString& path);     // writes the picture into `path`, as its name's
+                                               // ending asks: ".svg", ".pdf", else PNG
+    // "Tisk…": the same picture through a print preview, fitted to the page.
+    void Tisk1Click(QAction* sender);
+    // What "Uložit obrázek…" and "Tisk…" put out: the kartogram shown with its legend, else the
+    // painted map with the legend of its colours.
+    MapDocument PictureDocument();
     QAction* N3 = nullptr;
     QAction* Zpt1 = nullptr;
     QAction* Znovu1 = nullptr;
     QAction* N4 = nullptr;
     QAction* Uloitobrzek1 = nullptr;
+    QAction* Tisk1 = nullptr;
 
     // The way back for painting left behind (src/keep): the painting of the map being left (or
     // open when the program ends) is kept in the user's data folder when it differs from what
@@ -195,6 +204,15 @@ public:
     KnowledgeMode* Knowledge() const;
     QAction* Procviovat1 = nullptr;
     QAction* Coumm1 = nullptr;
+
+    // The kartogram (src/thematic): the menu "Kartogram" just before "Kvíz", made when the first
+    // map opens, with an item per measure the open map's family ranks (tag: the measure's tag).
+    void KartogramClick(QAction* sender);
+    void Ukonitkartogram1Click(QAction* sender);
+    KartogramSession* Kartogram() const;
+    QMenu* Kartogram1 = nullptr;
+    QAction* N6 = nullptr;
+    QAction* Ukonitkartogram1 = nullptr;
 
     // Menu bar. Every item carries its component name as objectName(); its tag is data().toInt().
     QMenuBar* MainMenu1 = nullptr;
@@ -272,6 +290,8 @@ private:
     void CreateQuizMenu();
     void CreatePracticeItems();
     void UpdateModeItems();
+    void ShowKartogramMenu();
+    void UpdateKartogramItems();
     void SayKeepingFailed(const OrbeliaError& failure);
     void UpdateUndoItems();
     void CreateKeyboard();

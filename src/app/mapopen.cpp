@@ -100,6 +100,7 @@ void TForm1::Mapy1Click(QAction* sender)
 
     ApplyFamilyMenus(MapCodeOf(NameFromMenuCaption(sender->text())));
     ShowQuizMenu();
+    ShowKartogramMenu();
     ZavriOkna();
     if (mapBase != previous)
         OfferKeptPainting();

@@ -19,6 +19,7 @@ void TForm1::StartMode(const std::function<std::unique_ptr<AsideMode>()>& make)
         connect(m_mode.get(), &AsideMode::endRequested, this, [this] { RunGuarded([&] { EndMode(); }); });
     UpdateUndoItems();
     UpdateModeItems();
+    UpdateKartogramItems();
 }
 
 void TForm1::EndMode()
@@ -32,6 +33,7 @@ void TForm1::EndMode()
     mode->deleteLater();
     UpdateUndoItems();
     UpdateModeItems();
+    UpdateKartogramItems();
     // Total windows asked to refresh while the work was aside answer now, on the user's map.
     DeliverDeferredTotals();
 }

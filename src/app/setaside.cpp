@@ -13,7 +13,7 @@ SetAside::SetAside(TForm1& form)
 {
     // Commands that would paint, save, load, undo, total or show the facts (which give answers).
     for (QAction* item : {form.Reset1, form.Load1, form.Save1, form.Souetrozlohy1, form.Souetobyvatel1, form.Zpt1,
-                          form.Znovu1, form.Uloitobrzek1, form.SttyRegiony1->menuAction(), form.Barva1->menuAction(),
+                          form.Znovu1, form.Uloitobrzek1, form.Tisk1, form.SttyRegiony1->menuAction(), form.Barva1->menuAction(),
                           form.Poad1->menuAction(), form.Svt1->menuAction()}) {
         m_items.push_back({item, item->isEnabled()});
         item->setEnabled(false);

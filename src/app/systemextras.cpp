@@ -38,6 +38,7 @@ void TForm1::CreateUndoAndPictureItems()
     N4 = separator("N4");
     Uloitobrzek1 = item("Uloitobrzek1", QStringLiteral("&Uložit obrázek…"), {QKeySequence(Qt::CTRL | Qt::Key_E)},
                         &TForm1::Uloitobrzek1Click);
+    Tisk1 = item("Tisk1", QStringLiteral("&Tisk…"), {QKeySequence(Qt::CTRL | Qt::Key_P)}, &TForm1::Tisk1Click);
 
     m_history = std::make_unique<PaintHistory>();
     m_history->changed = [this] { UpdateUndoItems(); };

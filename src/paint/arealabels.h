@@ -23,6 +23,8 @@ public:
             return 0;
         return static_cast<int>(m_labels[static_cast<std::size_t>(y) * m_width + x]);
     }
+    // Row y (0 <= y < height()): for passes over every pixel.
+    const std::uint32_t* row(int y) const { return m_labels.data() + static_cast<std::size_t>(y) * m_width; }
 
 private:
     int m_width = 0;

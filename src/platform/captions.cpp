@@ -24,6 +24,16 @@ QString NameFromMenuCaption(const QString& caption)
     return name;
 }
 
+QString WithFreeAccessKey(const QString& caption, QString& taken)
+{
+    for (const QChar c : caption)
+        if (c.isLetter() && !taken.contains(c.toCaseFolded())) {
+            taken += c.toCaseFolded();
+            return WithAccessKey(caption, c);
+        }
+    return MenuCaptionFor(caption);
+}
+
 QString WithAccessKey(const QString& caption, QChar key)
 {
     QString marked = MenuCaptionFor(caption);

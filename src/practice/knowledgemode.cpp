@@ -5,6 +5,7 @@
 #include "app/mapimage.h"
 #include "paint/records.h"
 #include "paint/snap.h"
+#include "platform/captions.h"
 #include "platform/text.h"
 #include "practice/known.h"
 #include "totals/picture.h"
@@ -164,7 +165,7 @@ void KnowledgeMode::pressAt(QPoint at)
         m_window->showRegion(describe(FromCp1250(region->name)));
 }
 
-std::optional<QImage> KnowledgeMode::picture() const
+std::optional<MapDocument> KnowledgeMode::document() const
 {
     if (m_ended)
         return std::nullopt;
@@ -172,5 +173,6 @@ std::optional<QImage> KnowledgeMode::picture() const
     for (const std::optional<int>& step : LegendSteps())
         rows.push_back({KnowledgeColour(step), KnowledgeStepName(step),
                         m_counts[static_cast<std::size_t>(step.value_or(KnowledgeSteps))], {}, {}});
-    return MapPicture(m_form.Image1()->bitmap(), rows, {}, m_form.SttyRegiony1->title());
+    return DocumentWithLegend(m_form.Image1()->bitmap().image(),
+                              ColourLegendTable(rows, {}, NameFromMenuCaption(m_form.SttyRegiony1->title())));
 }

@@ -31,7 +31,7 @@ public:
     void pressAt(QPoint at) override;
     void end() override;
     bool offersPicture() const override { return !m_ended; }
-    std::optional<QImage> picture() const override;
+    std::optional<MapDocument> document() const override;
     QString pictureName() const override { return QStringLiteral("co umím"); }
 
     TKnowledgeForm* window() const { return m_window; }

@@ -24,6 +24,11 @@ QString Figure(const std::string& cp1252)
 
 } // namespace
 
+QString LegendFigure(double total, bool isPopulation, char decimalSeparator)
+{
+    return Figure(TotalText(total, isPopulation, decimalSeparator));
+}
+
 LegendColumns LegendColumnsOf(RecordCursor& cursor, const FamilyContract& contract)
 {
     LegendColumns columns;
@@ -62,10 +67,10 @@ std::vector<LegendRow> MapLegend(RecordCursor& cursor, const Bitmap& bitmap, Leg
         row.name = QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size()));
         row.regions = found->second;
         if (columns.area)
-            row.area = Figure(TotalText(ColourTotal(cursor, bitmap, entry.colour, AreaColumn), false, decimalSeparator));
+            row.area = LegendFigure(ColourTotal(cursor, bitmap, entry.colour, AreaColumn), false, decimalSeparator);
         if (columns.population)
-            row.population = Figure(
-                TotalText(ColourTotal(cursor, bitmap, entry.colour, PopulationColumn), true, decimalSeparator));
+            row.population =
+                LegendFigure(ColourTotal(cursor, bitmap, entry.colour, PopulationColumn), true, decimalSeparator);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -22,6 +22,10 @@ struct LegendColumns {
 // for (a map without population shows no "Obyvatel 0"). The cursor ends on the last record.
 LegendColumns LegendColumnsOf(RecordCursor& cursor, const FamilyContract& contract);
 
+// A total as the legend prints it: the total window's figure (the area with its unit), without
+// the spaces the pattern writes in front of a short number.
+QString LegendFigure(double total, bool isPopulation, char decimalSeparator);
+
 struct LegendRow {
     TColor colour = 0;
     QString name;       // the colour's name in the "Barva" menu

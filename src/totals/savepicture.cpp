@@ -1,6 +1,7 @@
 // "Uložit obrázek…" of the menu "System": the open map as it is painted now, with the legend of
-// its colours and their totals, into a PNG file of the user's choice. The map, the cursor and
-// the current colour stay as they were.
+// its colours and their totals (or the picture of the mode shown, a kartogram or "Co umím", with
+// its legend), into a PNG, SVG or PDF file of the user's choice. The map, the cursor and the
+// current colour stay as they were.
 #include "app/asidemode.h"
 #include "app/families.h"
 #include "app/familycontract.h"
@@ -13,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/regional.h"
 #include "platform/windows.h"
+#include "totals/document.h"
 #include "totals/legend.h"
 #include "totals/picture.h"
 
@@ -49,17 +51,6 @@ bool MayReplacePicture(QWidget* parent, const QString& path)
     return question.exec() == QMessageBox::Yes;
 }
 
-} // namespace
-
-namespace {
-
-// The mode running whose own picture is saved in place of the user's map; none when the user's
-// map is shown.
-const AsideMode* PictureMode(const TForm1& form)
-{
-    const AsideMode* mode = form.Mode();
-    return mode && mode->offersPicture() ? mode : nullptr;
-}
 
 } // namespace
 
@@ -67,20 +58,21 @@ void TForm1::Uloitobrzek1Click(QAction*)
 {
     // While the user's work is set aside the map shown is not the user's: only a mode's own
     // picture is saved then.
-    const AsideMode* mode = PictureMode(*this);
+    const AsideMode* mode = PictureMode(Mode());
     if (Image1Tag() <= 0 || (WorkSetAside() && !mode))
         return;
     QFileDialog dialog(this, QStringLiteral("Uložit obrázek"));
     dialog.setObjectName(QStringLiteral("PictureDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Obrázky PNG (*.png)"));
+    dialog.setNameFilters({QStringLiteral("Obrázky PNG (*.png)"), QStringLiteral("Obrázky SVG (*.svg)"),
+                           QStringLiteral("Dokumenty PDF (*.pdf)")});
     // The name written may differ from the name typed (the suffix is added below): the question
     // whether to replace a file is asked about the file that will be written.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     const QString folder = PictureFolder(m_programFolder);
     dialog.setDirectory(folder);
-    const QString named = mode ? QStringLiteral(" - ") + mode->pictureName() : QString();
+    const QString named = mode && !mode->pictureName().isEmpty() ? QStringLiteral(" - ") + mode->pictureName() : QString();
     dialog.selectFile(QFileInfo(MapBase).fileName() + named + QStringLiteral(".png"));
     // "Ne" to replacing a file is no to that name, not to the picture: the dialog asks again,
     // with the name typed still in it, until a name is settled or the dialog is cancelled.
@@ -89,7 +81,7 @@ void TForm1::Uloitobrzek1Click(QAction*)
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
         const QString typed = dialog.selectedFiles().constFirst();
-        path = PngFileName(typed);
+        path = PictureFileName(typed);
         if (!QFileInfo::exists(path) || MayReplacePicture(this, path))
             break;
         dialog.selectFile(typed);
@@ -97,29 +89,29 @@ void TForm1::Uloitobrzek1Click(QAction*)
     UlozObrazek(path);
 }
 
+MapDocument TForm1::PictureDocument()
+{
+    if (const AsideMode* mode = PictureMode(Mode()))
+        return mode->document().value_or(MapDocument{});
+    FormRecordCursor records(*this);
+    const KeptCursor kept(records); // the legend is no reason for the cursor to move
+    const LegendColumns columns = LegendColumnsOf(records, FamilyContractOf(MapNameOf(MapBase)));
+    const Bitmap& map = m_image1->bitmap();
+    const std::vector<LegendRow> rows = MapLegend(records, map, columns, DecimalSeparator());
+    return DocumentWithLegend(map.image(), ColourLegendTable(rows, columns, NameFromMenuCaption(SttyRegiony1->title())));
+}
+
 void TForm1::UlozObrazek(const QString& path)
 {
-    const AsideMode* mode = PictureMode(*this);
-    if (Image1Tag() <= 0 || (WorkSetAside() && !mode))
+    if (Image1Tag() <= 0 || (WorkSetAside() && !PictureMode(Mode())))
         return;
     {
         CursorGuard hourglass;
-        QImage picture;
-        if (mode) {
-            picture = mode->picture().value_or(QImage());
-        } else {
-            FormRecordCursor records(*this);
-            const KeptCursor kept(records); // the legend is no reason for the cursor to move
-            const LegendColumns columns = LegendColumnsOf(records, FamilyContractOf(MapNameOf(MapBase)));
-            const Bitmap& map = m_image1->bitmap();
-            const std::vector<LegendRow> rows = MapLegend(records, map, columns, DecimalSeparator());
-            picture = MapPicture(map, rows, columns, NameFromMenuCaption(SttyRegiony1->title()));
-        }
-        const std::string png = picture.isNull() ? std::string() : PngBytes(picture);
-        if (png.empty())
+        const std::string bytes = DocumentBytes(PictureDocument(), PictureFormatOf(path), MapNameOf(MapBase));
+        if (bytes.empty())
             throw FileError(QStringLiteral("Write error (the picture cannot be encoded)"), QDir::toNativeSeparators(path));
         // An older picture of that name stays whole until the new one is complete.
-        WriteFileAtomically(path, png);
+        WriteFileAtomically(path, bytes);
     }
     windows::ShowSavedTo(this, QStringLiteral("PictureSavedBox"), QStringLiteral("Obrázek uložen"), path);
 }

@@ -43,14 +43,15 @@ TEST(UndoItems, FollowTheDesignedItemsOfSystem)
         captions << (a->isSeparator() ? QStringLiteral("-") : NameFromMenuCaption(a->text()));
     }
     EXPECT_EQ(names, (QStringList{"Reset1", "N1", "Load1", "Save1", "N2", "Souetrozlohy1", "Souetobyvatel1", "N3",
-                                  "Zpt1", "Znovu1", "N4", "Uloitobrzek1"}));
+                                  "Zpt1", "Znovu1", "N4", "Uloitobrzek1", "Tisk1"}));
     EXPECT_EQ(captions, (QStringList{"Reset", "-", "Load", "Save", "-", "Součet rozlohy", "Součet obyvatel", "-",
-                                     "Zpět", "Znovu", "-", "Uložit obrázek…"}));
+                                     "Zpět", "Znovu", "-", "Uložit obrázek…", "Tisk…"}));
     EXPECT_EQ(map.form->Zpt1->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
     EXPECT_EQ(map.form->Znovu1->shortcuts(),
               (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
     EXPECT_EQ(map.form->Uloitobrzek1->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+E"))});
-    for (QAction* a : {map.form->Zpt1, map.form->Znovu1, map.form->Uloitobrzek1})
+    EXPECT_EQ(map.form->Tisk1->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+P"))});
+    for (QAction* a : {map.form->Zpt1, map.form->Znovu1, map.form->Uloitobrzek1, map.form->Tisk1})
         EXPECT_EQ(a->data().toInt(), 0);
 }
 
