@@ -1,6 +1,7 @@
 #include "quiz/quizform.h"
 
 #include "platform/errors.h"
+#include "platform/placement.h"
 #include "quiz/flagpicture.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -159,6 +161,10 @@ void TQuizForm::fit()
     const int width = std::max(WindowWidth, l->totalMinimumSize().width());
     const int height = l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height();
     setFixedSize(width, std::max(height, l->totalMinimumSize().height()));
+    // Grown by a longer text, the window still lies where it can be played and ended.
+    if (isVisible())
+        if (const QScreen* s = screen())
+            move(MoveInside(OuterGeometry(*this), s->availableGeometry()));
 }
 
 QPushButton* TQuizForm::goOn() const
