@@ -6,6 +6,7 @@
 #include "card/content.h"
 #include "paint/records.h"
 #include "platform/errors.h"
+#include "quiz/flagpicture.h"
 #include "quiz/offer.h"
 #include "quiz/questions.h"
 #include "quiz/quizmap.h"
@@ -97,8 +98,8 @@ void TForm1::UpdateQuizItems()
                 const CardFamily family = CardFamilyOf(MapBase);
                 for (const QuizRegion& r : map.regions())
                     if (const QString flag = FlagPath(ProgramFolder(), MapBase, r.name, family); !flag.isEmpty())
-                        consulted << flag;
-                found.flags = RegionsWithFlag(map, ProgramFolder(), MapBase, family).size() >= FewestFlags;
+                        consulted << flag << LargeFlagPath(flag); // the larger picture decides which flags look alike
+                found.flags = FlagQuestionRegions(map, ProgramFolder(), MapBase, family).size() >= FewestFlags;
                 found.facts = UniqueFactQuestions(map, records, family).size() >= FewestFactQuestions;
             } catch (const OrbeliaError&) {
                 // A map or table gone since it was opened offers no questions; starting a quiz on

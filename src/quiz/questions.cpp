@@ -3,7 +3,9 @@
 #include "data/rules.h"
 #include "paint/records.h"
 #include "platform/text.h"
+#include "quiz/flagpicture.h"
 
+#include <QByteArray>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -41,6 +43,7 @@ struct Column {
     std::vector<std::string> columns; // one or more columns read as one (a district's codes)
     std::string placeholder;
     const char* question; // %1: the value
+    bool list = false;    // a cell may name several values
 };
 
 std::vector<Column> FactColumns(const CardFamily& family)
@@ -55,11 +58,43 @@ std::vector<Column> FactColumns(const CardFamily& family)
         return {{{"RZ"}, "MPZ", "%2 má registrační značku %1?"}, {{"Sidlo"}, "", "%2 má sídlo %1?"}};
     if (family.any())
         return {};
-    return {{{"Mena"}, "MENA", "Kde se platí měnou %1?"},
+    return {{{"Mena"}, "MENA", "Kde se platí měnou %1?", true},
             {{"Net"}, "NET", "%2 má internetovou doménu %1?"},
             {{"Telefon"}, "", "%2 má telefonní předvolbu +%1?"},
             {{"MPZ"}, "MPZ", "%2 má mezinárodní poznávací značku %1?"},
             {{"Mistne"}, "SVOJE", "%2 se místně nazývá %1?"}};
+}
+
+// Every region that a fact question asks about, once, by one of its questions; about one in
+// five asked as the larger of two instead. A comparison's second region is asked about nothing,
+// so the round's size is the number of regions the facts ask about, whatever the shuffle.
+std::vector<QuizQuestion> AllRegionsFactRound(const QuizMap& map, RecordCursor& records,
+                                              const std::vector<FactQuestion>& shuffledFacts, std::mt19937& random)
+{
+    std::vector<QuizQuestion> round;
+    std::set<int> asked;
+    std::size_t comparisons = 0;
+    for (const FactQuestion& f : shuffledFacts) {
+        if (!asked.insert(f.answer).second)
+            continue;
+        if (comparisons * 5 < round.size()) {
+            const bool population = comparisons % 2 == 1;
+            std::optional<QuizQuestion> q = ComparisonAbout(map, records, f.answer, population, random);
+            if (!q)
+                q = ComparisonAbout(map, records, f.answer, !population, random);
+            if (q) {
+                ++comparisons;
+                round.push_back(std::move(*q));
+                continue;
+            }
+        }
+        QuizQuestion q;
+        q.text = f.text;
+        q.answer = f.answer;
+        round.push_back(std::move(q));
+    }
+    std::shuffle(round.begin(), round.end(), random);
+    return round;
 }
 
 } // namespace
@@ -98,6 +133,39 @@ std::vector<int> NameChoices(const QuizMap& map, int answer, std::mt19937& rando
     return RandomPick(chosen, 0, random);
 }
 
+std::vector<std::string> CellValues(const std::string& cell, bool list)
+{
+    const auto trimmed = [](std::string_view v) {
+        const auto first = v.find_first_not_of(" \t");
+        if (first == std::string_view::npos)
+            return std::string();
+        return std::string(v.substr(first, v.find_last_not_of(" \t") - first + 1));
+    };
+    std::vector<std::string> out;
+    const auto add = [&](std::string_view v) {
+        if (std::string value = trimmed(v); !value.empty())
+            out.push_back(std::move(value));
+    };
+    if (!list) {
+        add(cell);
+        return out;
+    }
+    // Only ", " separates: a name may hold a comma without a space after it, and "CFA/BEAC frank"
+    // is one currency.
+    std::string_view rest(cell);
+    for (std::size_t at = rest.find(", "); at != std::string_view::npos; at = rest.find(", ")) {
+        add(rest.substr(0, at));
+        rest.remove_prefix(at + 2);
+    }
+    add(rest);
+    return out;
+}
+
+bool LocalNameWorthAsking(const std::string& localName, const std::string& czechName, const std::string& englishName)
+{
+    return !localName.empty() && localName != czechName && localName != englishName;
+}
+
 std::vector<FactQuestion> UniqueFactQuestions(const QuizMap& map, RecordCursor& records, const CardFamily& family)
 {
     KeptCursor kept(records);
@@ -111,10 +179,10 @@ std::vector<FactQuestion> UniqueFactQuestions(const QuizMap& map, RecordCursor& 
         for (int k = 1; k <= count; ++k) {
             records.current() = k;
             for (const std::string& name : column.columns) {
-                const std::string value = column.placeholder.empty()
-                                              ? records.field(name)
-                                              : WithoutPlaceholder(records.field(name), column.placeholder);
-                if (!value.empty())
+                const std::string cell = column.placeholder.empty()
+                                             ? records.field(name)
+                                             : WithoutPlaceholder(records.field(name), column.placeholder);
+                for (const std::string& value : CellValues(cell, column.list))
                     carriers[value].insert(k);
             }
         }
@@ -123,9 +191,13 @@ std::vector<FactQuestion> UniqueFactQuestions(const QuizMap& map, RecordCursor& 
                 continue;
             const int record = *holders.begin();
             const QuizRegion* region = map.region(record);
-            // A local name that is the name asked about gives the answer away.
-            if (!region || (column.columns.front() == "Mistne" && value == region->name))
+            if (!region)
                 continue;
+            if (column.columns.front() == "Mistne") {
+                records.current() = record;
+                if (!LocalNameWorthAsking(value, region->name, records.field("Anglicky")))
+                    continue;
+            }
             QString text = Text(column.question);
             text.replace(QStringLiteral("%2"), which).replace(QStringLiteral("%1"), FromCp1250(value));
             out.push_back({text, record, column.columns.front()});
@@ -197,6 +269,56 @@ std::vector<int> RegionsWithFlag(const QuizMap& map, const QString& programFolde
     return out;
 }
 
+std::vector<int> FlagQuestionRegions(const QuizMap& map, const QString& programFolder, const QString& mapBase,
+                                     const CardFamily& family)
+{
+    // Pixels compared, not files: two encodings of one image are one flag to the eye.
+    std::map<QByteArray, std::vector<int>> byImage;
+    for (const int record : RegionsWithFlag(map, programFolder, mapBase, family)) {
+        const QImage flag = FlagSource(FlagPath(programFolder, mapBase, NameOf(map, record), family))
+                                .convertToFormat(QImage::Format_ARGB32);
+        if (flag.isNull())
+            continue; // a file that does not read shows no flag to ask about
+        QByteArray key = QByteArray::number(flag.width()) + 'x' + QByteArray::number(flag.height()) + ':';
+        for (int y = 0; y < flag.height(); ++y)
+            key.append(reinterpret_cast<const char*>(flag.constScanLine(y)), flag.width() * 4);
+        byImage[key].push_back(record);
+    }
+    std::vector<int> out;
+    for (const auto& [image, records] : byImage)
+        if (records.size() == 1)
+            out.push_back(records.front());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::optional<QuizQuestion> ComparisonAbout(const QuizMap& map, RecordCursor& records, int answer, bool population,
+                                            std::mt19937& random)
+{
+    KeptCursor kept(records);
+    const char* column = population ? "Obyvatel" : "Rozloha";
+    records.current() = answer;
+    const double value = records.real(column);
+    if (!(value > 0))
+        return std::nullopt;
+    std::vector<int> smaller;
+    for (const QuizRegion& r : map.regions()) {
+        if (r.record == answer || NameOf(map, r.record) == NameOf(map, answer))
+            continue;
+        records.current() = r.record;
+        const double other = records.real(column);
+        if (other > 0 && other < value)
+            smaller.push_back(r.record);
+    }
+    if (smaller.empty())
+        return std::nullopt;
+    QuizQuestion q;
+    q.text = population ? Text("Které z těchto dvou má víc obyvatel?") : Text("Které z těchto dvou je větší?");
+    q.answer = answer;
+    q.other = smaller[std::uniform_int_distribution<std::size_t>(0, smaller.size() - 1)(random)];
+    return q;
+}
+
 std::vector<QuizQuestion> BuildRound(QuizKind kind, const QuizMap& map, RecordCursor& records,
                                      const QString& programFolder, const QString& mapBase, bool all,
                                      std::mt19937& random)
@@ -228,7 +350,7 @@ std::vector<QuizQuestion> BuildRound(QuizKind kind, const QuizMap& map, RecordCu
         }
         break;
     case QuizKind::RecogniseFlag: {
-        const std::vector<int> flagged = RegionsWithFlag(map, programFolder, mapBase, family);
+        const std::vector<int> flagged = FlagQuestionRegions(map, programFolder, mapBase, family);
         if (flagged.empty())
             break;
         for (const int record : RandomPick(flagged, size, random)) {
@@ -243,9 +365,13 @@ std::vector<QuizQuestion> BuildRound(QuizKind kind, const QuizMap& map, RecordCu
     case QuizKind::Facts: {
         std::vector<FactQuestion> facts = UniqueFactQuestions(map, records, family);
         std::shuffle(facts.begin(), facts.end(), random);
+        if (all) {
+            round = AllRegionsFactRound(map, records, facts, random);
+            break;
+        }
         // Every fifth question or so compares two regions, where the table gives areas or
         // inhabitants; they are chosen first, so that a small map still has some.
-        const std::size_t comparisons = all ? facts.size() / 4 : RoundSize / 5;
+        const std::size_t comparisons = RoundSize / 5;
         std::vector<int> used;
         for (std::size_t i = 0; i < comparisons; ++i) {
             std::optional<QuizQuestion> q = ComparisonQuestion(map, records, i % 2 == 1, used, random);
@@ -255,9 +381,8 @@ std::vector<QuizQuestion> BuildRound(QuizKind kind, const QuizMap& map, RecordCu
                 break;
             round.push_back(std::move(*q));
         }
-        const std::size_t wanted = all ? facts.size() + round.size() : RoundSize;
         for (const FactQuestion& f : facts) {
-            if (round.size() >= wanted)
+            if (round.size() >= RoundSize)
                 break;
             if (std::find(used.begin(), used.end(), f.answer) != used.end())
                 continue;

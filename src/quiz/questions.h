@@ -43,10 +43,20 @@ std::vector<int> RandomPick(std::vector<int> candidates, std::size_t count, std:
 // when the map has fewer regions. Returned with the answer, in random button order.
 std::vector<int> NameChoices(const QuizMap& map, int answer, std::mt19937& random);
 
+// The values a cell gives. A cell of a list column names several ("bhútánský ngultrum, indická
+// rupie": a region paying with both) and is split at ", "; every value trimmed, none empty.
+std::vector<std::string> CellValues(const std::string& cell, bool list);
+
+// Whether a local name (Mistne) is worth a question: it is not the region's Czech name, which
+// would give the answer away, nor its English one ("Ireland" for Irsko), which the card shows
+// alone, as no local name. Compared as the card compares them: exactly.
+bool LocalNameWorthAsking(const std::string& localName, const std::string& czechName, const std::string& englishName);
+
 // The questions with a unique answer that the table of a map of `family` yields for the
 // regions of `map`: per family the columns its card shows (currency, domain, telephone prefix,
 // vehicle code and local name on world maps; registration letters and seats; district codes and
-// the most populous district of each region). A value that two records carry is not asked.
+// the most populous district of each region). A value that two records carry is not asked; a
+// record carries every value its cell lists.
 std::vector<FactQuestion> UniqueFactQuestions(const QuizMap& map, RecordCursor& records, const CardFamily& family);
 
 // "Which of these two is larger / has more inhabitants": a pair of regions, both with the value
@@ -54,12 +64,26 @@ std::vector<FactQuestion> UniqueFactQuestions(const QuizMap& map, RecordCursor& 
 std::optional<QuizQuestion> ComparisonQuestion(const QuizMap& map, RecordCursor& records, bool population,
                                                std::vector<int>& used, std::mt19937& random);
 
+// "Which of these two is larger / has more inhabitants" with `answer` the larger: the other
+// region at random among those with a smaller value given (and another name). Nothing when
+// `answer` has no value or none is smaller.
+std::optional<QuizQuestion> ComparisonAbout(const QuizMap& map, RecordCursor& records, int answer, bool population,
+                                            std::mt19937& random);
+
 // The regions whose flag picture exists.
 std::vector<int> RegionsWithFlag(const QuizMap& map, const QString& programFolder, const QString& mapBase,
                                  const CardFamily& family);
 
+// The regions asked about by flag: those whose flag picture exists and whose flag, as the quiz
+// shows it, is an image no other region of the map shows. Regions flying one flag (Mayotte and
+// Réunion fly the French one) would each be the right answer: none of them is asked.
+std::vector<int> FlagQuestionRegions(const QuizMap& map, const QString& programFolder, const QString& mapBase,
+                                     const CardFamily& family);
+
 // A whole round of `kind`: RoundSize questions, or one for every region when `all`; a region is
-// the answer of one question at most.
+// the answer of one question at most. With `all` the number of questions is the map's own, the
+// same for every random source: every region that a question of the kind can ask about once
+// (from the facts, a comparison asks about some of them instead).
 std::vector<QuizQuestion> BuildRound(QuizKind kind, const QuizMap& map, RecordCursor& records,
                                      const QString& programFolder, const QString& mapBase, bool all,
                                      std::mt19937& random);

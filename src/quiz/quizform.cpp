@@ -2,6 +2,8 @@
 
 #include "keys/choicekeys.h"
 #include "platform/errors.h"
+#include "platform/placement.h"
+#include "quiz/flagpicture.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,11 +14,13 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int WindowWidth = 300;
-constexpr int FlagHeight = 64;
 
 QLabel* PlainLabel(const char* name, QWidget* parent)
 {
@@ -58,6 +62,13 @@ TQuizForm::TQuizForm(QWidget* mainWindow) : QDialog(mainWindow)
     layout->addLayout(status);
     layout->addWidget(Lotazka);
     layout->addWidget(Image1);
+    Lodpoved = PlainLabel("Lodpoved", this);
+    Lodpoved->setWordWrap(true);
+    QFont answer = Lodpoved->font();
+    answer.setBold(true);
+    Lodpoved->setFont(answer);
+    Lodpoved->hide();
+    layout->addWidget(Lodpoved);
 
     auto* choices = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
@@ -102,6 +113,16 @@ TQuizForm::TQuizForm(QWidget* mainWindow) : QDialog(mainWindow)
     Preskocit1->setObjectName(QStringLiteral("Preskocit1"));
     Preskocit1->setFocusPolicy(Qt::NoFocus);
     Preskocit1->setDefault(true); // Enter
+    Dalsi1 = new QPushButton(QStringLiteral("Další"), this);
+    Dalsi1->setObjectName(QStringLiteral("Dalsi1"));
+    Dalsi1->setFocusPolicy(Qt::NoFocus);
+    Dalsi1->setAutoDefault(false);
+    Dalsi1->hide();
+    Znovu1 = new QPushButton(QStringLiteral("Znovu"), this);
+    Znovu1->setObjectName(QStringLiteral("Znovu1"));
+    Znovu1->setFocusPolicy(Qt::NoFocus);
+    Znovu1->setAutoDefault(false);
+    Znovu1->hide();
     Konec1 = new QPushButton(QStringLiteral("Konec"), this);
     Konec1->setObjectName(QStringLiteral("Konec1"));
     Konec1->setFocusPolicy(Qt::NoFocus);
@@ -109,6 +130,8 @@ TQuizForm::TQuizForm(QWidget* mainWindow) : QDialog(mainWindow)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Vsechnauzemi1, 1);
     buttons->addWidget(Preskocit1);
+    buttons->addWidget(Dalsi1);
+    buttons->addWidget(Znovu1);
     buttons->addWidget(Konec1);
     layout->addLayout(buttons);
 
@@ -116,8 +139,41 @@ TQuizForm::TQuizForm(QWidget* mainWindow) : QDialog(mainWindow)
         if (onSkip)
             RunGuarded([&] { onSkip(); });
     });
+    connect(Dalsi1, &QPushButton::clicked, this, [this] {
+        if (onNext)
+            RunGuarded([&] { onNext(); });
+    });
+    connect(Znovu1, &QPushButton::clicked, this, [this] {
+        if (onAgain)
+            RunGuarded([&] { onAgain(); });
+    });
     connect(Konec1, &QPushButton::clicked, this, [this] { reject(); });
-    setFixedWidth(WindowWidth);
+    fit();
+}
+
+void TQuizForm::fit()
+{
+    // A wrapped text is as tall as its lines at the width it gets; a window of a fixed width
+    // sized from its hint would give it the lines of another width and cut the rest (and squeeze
+    // the row of buttons into the check box's caption).
+    QLayout* l = layout();
+    l->invalidate();
+    l->activate();
+    const int width = std::max(WindowWidth, l->totalMinimumSize().width());
+    const int height = l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height();
+    setFixedSize(width, std::max(height, l->totalMinimumSize().height()));
+    // Grown by a longer text, the window still lies where it can be played and ended.
+    if (isVisible())
+        if (const QScreen* s = screen())
+            move(MoveInside(OuterGeometry(*this), s->availableGeometry()));
+}
+
+QPushButton* TQuizForm::goOn() const
+{
+    for (QPushButton* b : {Dalsi1, Preskocit1})
+        if (!b->isHidden() && b->isEnabled())
+            return b;
+    return nullptr;
 }
 
 void TQuizForm::showQuestion(const QString& text, const QStringList& choices, const QString& flagPath)
@@ -131,19 +187,35 @@ void TQuizForm::showQuestion(const QString& text, const QStringList& choices, co
         Volby[i]->setText(offered ? QStringLiteral("%1  %2").arg(i + 1).arg(QString(choices[static_cast<qsizetype>(i)]).replace(QLatin1Char('&'), QStringLiteral("&&")))
                                   : QString());
     }
-    QPixmap flag;
-    if (!flagPath.isEmpty() && flag.load(flagPath)) {
-        Image1->setPixmap(flag.height() > FlagHeight ? flag.scaledToHeight(FlagHeight, Qt::SmoothTransformation) : flag);
+    const QImage flag = ShownFlag(FlagSource(flagPath));
+    if (!flag.isNull()) {
+        Image1->setPixmap(QPixmap::fromImage(flag));
         Image1->show();
     } else {
         Image1->clear();
         Image1->hide();
     }
+    Lodpoved->hide();
     Lvysledek->hide();
     Lnejlepsi->hide();
     ListBox1->hide();
+    Dalsi1->hide();
+    Znovu1->hide();
     Preskocit1->show();
-    adjustSize();
+    Preskocit1->setDefault(true);
+    fit();
+}
+
+void TQuizForm::showAnswer(const QString& name)
+{
+    Lodpoved->setText(QStringLiteral("Správná odpověď: ") + name);
+    Lodpoved->show();
+    for (QPushButton* b : Volby)
+        b->setEnabled(false);
+    Preskocit1->hide();
+    Dalsi1->show();
+    Dalsi1->setDefault(true);
+    fit();
 }
 
 void TQuizForm::showProgress(int number, int count, int right)
@@ -163,7 +235,10 @@ void TQuizForm::showSummary(const QString& result, const QString& best, const QS
     for (QPushButton* b : Volby)
         b->hide();
     Image1->hide();
+    Lodpoved->hide();
     Preskocit1->hide();
+    Dalsi1->hide();
+    Znovu1->show();
     Lvysledek->setText(result);
     Lvysledek->show();
     Lnejlepsi->setText(best);
@@ -171,18 +246,26 @@ void TQuizForm::showSummary(const QString& result, const QString& best, const QS
     ListBox1->clear();
     ListBox1->addItems(misses); // list lines are plain text
     ListBox1->setVisible(!misses.isEmpty());
-    adjustSize();
+    fit();
 }
 
 void TQuizForm::keyPressEvent(QKeyEvent* event)
 {
-    // The map is answered on from here too: its keys move the focus there.
+    // The map is answered on from here too: its keys move the focus there, and Enter with a
+    // region focused answers with it.
     bool taken = false;
     if (onMapKey)
         RunGuarded([&] { taken = onMapKey(event); });
     if (taken)
         return;
-    // The number keys choose a name; Enter (the default button) and Escape are the dialog's own.
+    // Enter goes on (skips, or after a miss goes to the next question); the number keys choose a
+    // name; Escape is the dialog's own.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (QPushButton* b = goOn())
+            b->click();
+        return;
+    }
     const int i = ChoiceOfKey(*event);
     if (i >= 0) {
         QPushButton* b = i < static_cast<int>(Volby.size()) ? Volby[static_cast<std::size_t>(i)] : nullptr;

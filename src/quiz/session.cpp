@@ -49,6 +49,14 @@ void QuizSession::open()
         if (self)
             self->skip();
     };
+    m_window->onNext = [self] {
+        if (self)
+            self->goOn();
+    };
+    m_window->onAgain = [self] {
+        if (self)
+            self->again();
+    };
     m_window->onEnd = [self] {
         if (self)
             emit self->endRequested();
@@ -85,7 +93,7 @@ void QuizSession::open()
                                                                            : nullptr;
         });
     for (const int key : {Qt::Key_Return, Qt::Key_Enter})
-        forward(QKeySequence(key), [this] { return m_window ? m_window->Preskocit1 : nullptr; });
+        forward(QKeySequence(key), [this] { return m_window ? m_window->goOn() : nullptr; });
 
     m_tick.setInterval(1000);
     connect(&m_tick, &QTimer::timeout, this, [this] {
@@ -139,6 +147,7 @@ void QuizSession::startRound()
     m_form.Image1()->setBitmap(Bitmap(m_map->asOpened().image().copy()));
     m_index = 0;
     m_right = 0;
+    m_answers = 0;
     m_misses.clear();
     m_base.clear();
     m_asked.clear();
@@ -200,9 +209,14 @@ void QuizSession::finishRound()
     const int asked = static_cast<int>(m_questions.size());
     QString best;
     if (asked > 0) {
-        const QuizResult kept = KeepBestResult(MapNameOf(m_form.MapBase), static_cast<int>(m_kind),
-                                               {m_right, asked, m_roundMs});
-        best = QStringLiteral("Nejlepší: %1 / %2 za %3").arg(kept.right).arg(kept.asked).arg(QuizTime(kept.ms));
+        // A round skipped through without a single answer is no result to beat; the best one kept
+        // before still shows.
+        const QString mapName = MapNameOf(m_form.MapBase);
+        const std::optional<QuizResult> kept =
+            m_answers > 0 ? KeepBestResult(mapName, static_cast<int>(m_kind), {m_right, asked, m_roundMs})
+                          : BestResult(mapName, static_cast<int>(m_kind), asked);
+        if (kept)
+            best = QStringLiteral("Nejlepší: %1 / %2 za %3").arg(kept->right).arg(kept->asked).arg(QuizTime(kept->ms));
     }
     QStringList missed;
     for (const int r : m_misses)
@@ -239,8 +253,8 @@ void QuizSession::press(int x, int y)
 
 void QuizSession::pressAt(QPoint at)
 {
-    if (m_ended || m_summary || m_kind == QuizKind::RecogniseRegion)
-        return; // names are chosen with the buttons
+    if (m_ended || m_summary || (m_kind == QuizKind::RecogniseRegion && !m_revealed))
+        return; // names are chosen with the buttons; the answer shown goes on by a press too
     FormRecordCursor records(m_form);
     const int region = m_map->regionAt(records, at);
     if (region != 0)
@@ -260,19 +274,16 @@ void QuizSession::answerByPress(int region)
         // One of the two offered, and one try.
         if (region != q.answer && region != q.other)
             return;
+        ++m_answers;
         if (region == q.answer) {
             ++m_right;
             next();
             return;
         }
-        m_misses.push_back(q.answer);
-        m_revealed = true;
-        m_asked.clear();
-        paint(q.other, settled(q.other));
-        paint(q.answer, Wrong);
-        updateProgress();
+        reveal();
         return;
     }
+    ++m_answers;
     if (sameName(region, q.answer)) {
         ++m_right;
         m_base[region] = Right;
@@ -281,12 +292,40 @@ void QuizSession::answerByPress(int region)
     }
     ++m_tries;
     flash(region, Wrong, WrongShownMs);
-    if (m_tries >= TriesPerQuestion) {
-        m_misses.push_back(q.answer);
-        m_revealed = true;
-        paint(q.answer, Wrong);
+    if (m_tries >= TriesPerQuestion)
+        reveal();
+    else
+        updateProgress();
+}
+
+void QuizSession::reveal()
+{
+    const QuizQuestion& q = m_questions[m_index];
+    m_misses.push_back(q.answer);
+    m_revealed = true;
+    // The second region of a comparison is no answer: only the right one stays marked.
+    if (q.other != 0) {
+        m_asked.clear();
+        paint(q.other, settled(q.other));
+    }
+    paint(q.answer, Wrong);
+    if (m_window) {
+        const QuizRegion* region = m_map->region(q.answer);
+        m_window->showAnswer(region ? FromCp1250(region->name) : QString());
     }
     updateProgress();
+}
+
+void QuizSession::goOn()
+{
+    if (!m_ended && !m_summary && m_revealed && m_index < m_questions.size())
+        next();
+}
+
+void QuizSession::again()
+{
+    if (!m_ended && m_summary)
+        startRound();
 }
 
 void QuizSession::choose(int index)
@@ -294,14 +333,16 @@ void QuizSession::choose(int index)
     if (m_ended || m_summary || m_index >= m_questions.size())
         return;
     const QuizQuestion& q = m_questions[m_index];
-    if (index < 0 || index >= static_cast<int>(q.choices.size()))
+    if (m_revealed || index < 0 || index >= static_cast<int>(q.choices.size()))
         return;
+    ++m_answers;
     const bool right = sameName(q.choices[static_cast<std::size_t>(index)], q.answer);
-    if (right)
-        ++m_right;
-    else
-        m_misses.push_back(q.answer);
     m_base[q.answer] = right ? Right : Wrong;
+    if (!right) {
+        reveal();
+        return;
+    }
+    ++m_right;
     next();
 }
 
@@ -309,9 +350,11 @@ void QuizSession::skip()
 {
     if (m_ended || m_summary || m_index >= m_questions.size())
         return;
-    if (!m_revealed)
-        m_misses.push_back(m_questions[m_index].answer);
-    next();
+    // Skipped, the answer is shown and named first; skipping it then goes on.
+    if (m_revealed)
+        next();
+    else
+        reveal();
 }
 
 void QuizSession::showMiss(int row)

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <vector>
@@ -59,7 +60,14 @@ public:
     void press(int x, int y) override;
     void pressAt(QPoint at) override;
     void choose(int index);
+    // During a question: gives it up, and the answer is shown and named; once shown: goes on.
     void skip();
+    // After a miss, with the answer shown: the next question (or the end of the round).
+    void goOn();
+    // At the end of a round: the same quiz again, a new round.
+    void again();
+    // The right answer shown after a miss, until the quiz goes on.
+    bool answerShown() const { return m_revealed; }
 
 signals:
     // "Všechna území" changed in the quiz window: the next quiz starts with it too.
@@ -73,6 +81,8 @@ private:
     void finishRound();
     void showMiss(int row);
     void answerByPress(int region);
+    // A miss: the right region shown in red and named in the window until the learner goes on.
+    void reveal();
     void paint(int region, TColor colour);
     // What a region shows when nothing is flashing on it.
     TColor settled(int region) const;
@@ -93,7 +103,8 @@ private:
     std::size_t m_index = 0;
     int m_right = 0;
     int m_tries = 0;
-    bool m_revealed = false; // the answer shown in red after the last try
+    int m_answers = 0;       // answers given this round (presses and choices), skips not counted
+    bool m_revealed = false; // the answer shown in red and named after a miss
     bool m_summary = false;
     bool m_ended = false;
     std::vector<int> m_misses;

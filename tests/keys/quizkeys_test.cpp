@@ -3,6 +3,7 @@
 #include "keys/mapkeyboard.h"
 #include "quiz/quizfixture.h"
 
+#include <algorithm>
 #include <QPushButton>
 #include <QTest>
 
@@ -41,9 +42,12 @@ TEST(QuizKeys, FindOnMapIsAnsweredByTheMapsFocusAndEnter)
     QStringList announced;
     QObject::connect(&keys, &MapKeyboard::announced, [&](const QString& t) { announced << t; });
 
-    // Enter skips while no region has the focus, as it always did.
+    // Enter skips while no region has the focus, as it always did: the answer is shown and
+    // named, and Enter again goes on.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(quiz->questionIndex(), 0u);
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_EQ(quiz->questionIndex(), 1u);
     EXPECT_EQ(quiz->misses().size(), 1u);
@@ -93,8 +97,11 @@ TEST(QuizKeys, TheNumberKeysChooseAndTheMapsFocusLeavesTheChoicesAlone)
     QTest::keyClick(window, Qt::Key_Home);
     QTest::keyClick(form.Image1(), Qt::Key_Return);
     EXPECT_EQ(quiz->questionIndex(), 0u);
-    // The number keys choose from the map too.
-    QTest::keyClick(form.Image1(), Qt::Key_2);
+    // The number keys choose from the map too: the right name's key goes on at once.
+    const std::vector<int>& choices = quiz->question()->choices;
+    const auto right = std::find(choices.begin(), choices.end(), quiz->question()->answer) - choices.begin();
+    ASSERT_LT(right, 4);
+    QTest::keyClick(form.Image1(), static_cast<Qt::Key>(Qt::Key_1 + right));
     EXPECT_EQ(quiz->questionIndex(), 1u);
 }
 

@@ -141,6 +141,8 @@ TEST(FindOnMap, ARoundThroughRealPresses)
             }
             EXPECT_TRUE(map.wholeCell(cell.x(), cell.y(), Red)) << "the right region shown after three tries";
             EXPECT_EQ(quiz->questionIndex(), i);
+            EXPECT_EQ(window->Lodpoved->text(), QStringLiteral("Správná odpověď: ") + QString::fromStdString(map.nameOf(answer)));
+            EXPECT_TRUE(window->Dalsi1->isVisible());
             expectedMisses.push_back(answer);
             // Once the last wrong region's flash is over, the right region still shows.
             EXPECT_TRUE(QTest::qWaitFor([&] { return map.wholeCell(otherCell.x(), otherCell.y(), otherBefore); },
@@ -153,7 +155,18 @@ TEST(FindOnMap, ARoundThroughRealPresses)
             EXPECT_TRUE(map.wholeCell(cell.x(), cell.y(), colours::Silver)) << "a miss is not painted green";
             break;
         case Step::Skip:
+            // Skipped, the answer is shown on the map and named before the next question; Enter
+            // then goes on.
             QTest::keyClick(window, Qt::Key_Return);
+            EXPECT_EQ(quiz->questionIndex(), i);
+            EXPECT_TRUE(map.wholeCell(cell.x(), cell.y(), Red));
+            EXPECT_TRUE(window->Lodpoved->isVisible());
+            EXPECT_EQ(window->Lodpoved->text(), QStringLiteral("Správná odpověď: ") + QString::fromStdString(map.nameOf(answer)));
+            EXPECT_TRUE(window->Dalsi1->isVisible());
+            EXPECT_FALSE(window->Preskocit1->isVisible());
+            QTest::keyClick(window, Qt::Key_Return);
+            EXPECT_FALSE(window->Lodpoved->isVisible());
+            EXPECT_TRUE(window->Preskocit1->isVisible());
             EXPECT_TRUE(map.wholeCell(cell.x(), cell.y(), colours::Silver));
             expectedMisses.push_back(answer);
             break;

@@ -4,9 +4,12 @@
 
 #include "paint/records.h"
 #include "platform/text.h"
+#include "quiz/flagpicture.h"
 #include "quiz/questions.h"
 #include "quiz/quizmap.h"
 #include "support/casenames.h"
+
+#include <QImage>
 
 #include <set>
 
@@ -151,6 +154,116 @@ TEST(FactQuestions, DistrictMapsAskForCodesAndTheMostPopulousDistrict)
     EXPECT_EQ(texts, (std::vector<QString>{QString::fromUtf8("Který okres má poznávací značku DD? = Delta"),
                                            QString::fromUtf8("Který okres má poznávací značku GG? = Gama"),
                                            QString::fromUtf8("Okres s nejvíce obyvateli: Kraj Jedna = Beta")}));
+}
+
+struct CellCase {
+    const char* what;
+    const char* cell;
+    bool list;
+    std::vector<std::string> values;
+};
+std::ostream& operator<<(std::ostream& os, const CellCase& c) { return os << c.what; }
+
+class Cells : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(Cells, GiveTheValuesTheyList)
+{
+    EXPECT_EQ(CellValues(GetParam().cell, GetParam().list), GetParam().values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Cells,
+    ::testing::Values(CellCase{"one value", "forint", true, {"forint"}},
+                      CellCase{"two currencies", "bhutansky ngultrum, indicka rupie", true,
+                               {"bhutansky ngultrum", "indicka rupie"}},
+                      CellCase{"three with spaces around", " a,  b , c ", true, {"a", "b", "c"}},
+                      CellCase{"a slash is no separator", "CFA/BEAC frank", true, {"CFA/BEAC frank"}},
+                      CellCase{"a comma without a space is none", "1,5", true, {"1,5"}},
+                      CellCase{"empty pieces dropped", ", a, , ", true, {"a"}},
+                      CellCase{"empty", "", true, {}},
+                      CellCase{"blank", "  ", false, {}},
+                      CellCase{"a name with a comma is no list", "Saint Helena, Ascension", false,
+                               {"Saint Helena, Ascension"}}),
+    [](const auto& info) { return CaseName(info.param.what); });
+
+TEST(FactQuestions, ACurrencyThatTwoRegionsListIsNotAsked)
+{
+    QuizMapFixture fixture;
+    const Grid g{3, 1};
+    fixture.open(g,
+                 Line(1, "Alfa", 0, g.seed(0, 0), "ngultrum, rupie") + Line(2, "Beta", 0, g.seed(1, 0), "rupie")
+                     + Line(3, "Gama", 0, g.seed(2, 0), "dolar, rupie, lek"),
+                 "Cislo;Nazev;Patri;X;Y;Mena\r\n");
+    EXPECT_EQ(FactTexts(fixture), (std::vector<QString>{QString::fromUtf8("Kde se platí měnou dolar? = Gama"),
+                                                        QString::fromUtf8("Kde se platí měnou lek? = Gama"),
+                                                        QString::fromUtf8("Kde se platí měnou ngultrum? = Alfa")}));
+}
+
+struct LocalNameCase {
+    const char* what;
+    const char* local;
+    const char* czech;
+    const char* english;
+    bool asked;
+};
+std::ostream& operator<<(std::ostream& os, const LocalNameCase& c) { return os << c.what; }
+
+class LocalNames : public ::testing::TestWithParam<LocalNameCase> {};
+
+// Through the table, as the quiz reads it: Mistne beside Nazev and Anglicky.
+TEST_P(LocalNames, AreAskedOnlyWhenNeitherCzechNorEnglish)
+{
+    const LocalNameCase& c = GetParam();
+    QuizMapFixture fixture;
+    const Grid g{1, 1};
+    fixture.open(g, Line(1, c.czech, 0, g.seed(0, 0), std::string(c.local) + ";" + c.english),
+                 "Cislo;Nazev;Patri;X;Y;Mistne;Anglicky\r\n");
+    EXPECT_EQ(FactTexts(fixture).size(), c.asked ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LocalNames,
+    ::testing::Values(LocalNameCase{"own language", "Eire", "Irsko", "Ireland", true},
+                      LocalNameCase{"the English name", "Ireland", "Irsko", "Ireland", false},
+                      LocalNameCase{"the Czech name", "Slovensko", "Slovensko", "Slovakia", false},
+                      LocalNameCase{"no English name given", "Suomi", "Finsko", "", true},
+                      LocalNameCase{"close to the English but not it", "Viet Nam", "Vietnam", "Vietnam", true},
+                      LocalNameCase{"placeholder", "svoje", "Gama", "Gamma", false}),
+    [](const auto& info) { return CaseName(info.param.what); });
+
+// Flags compared as shown: the larger picture where there is one, else the icon.
+TEST(FlagQuestions, RegionsShowingOneImageAreNotAskedByFlag)
+{
+    QuizMapFixture fixture;
+    fixture.open();
+    ASSERT_TRUE(fixture.folder.mkdir(QStringLiteral("vlajky/Mapa")));
+    const auto save = [&](const char* name, const char* format, int hue) {
+        QImage flag(format == std::string("ICO") ? 16 : 48, format == std::string("ICO") ? 12 : 36, QImage::Format_RGB32);
+        flag.fill(QColor::fromHsv(hue, 200, 200));
+        const QString suffix = QString::fromLatin1(format).toLower();
+        ASSERT_TRUE(flag.save(fixture.folder.file(QStringLiteral("vlajky/Mapa/%1.%2").arg(QLatin1String(name), suffix)), format));
+    };
+    // A and C: icons of their own, one larger picture. D and T: one icon, larger pictures of
+    // their own. E and F: one icon, nothing larger. G: its own.
+    save("A", "ICO", 10);
+    save("C", "ICO", 50);
+    save("A", "PNG", 90);
+    save("C", "PNG", 90);
+    save("D", "ICO", 130);
+    save("T", "ICO", 130);
+    save("D", "PNG", 170);
+    save("T", "PNG", 210);
+    save("E", "ICO", 250);
+    save("F", "ICO", 250);
+    save("G", "ICO", 290);
+    FormRecordCursor records(*fixture.form);
+    const QuizMap map(fixture.form->MapBitmap(), records);
+    const CardFamily family = CardFamilyOf(fixture.form->MapBase);
+    EXPECT_EQ(RegionsWithFlag(map, fixture.folder.path(), fixture.form->MapBase, family).size(), 7u);
+    std::set<std::string> asked;
+    for (const int r : FlagQuestionRegions(map, fixture.folder.path(), fixture.form->MapBase, family))
+        asked.insert(map.region(r)->name);
+    EXPECT_EQ(asked, (std::set<std::string>{"D", "G", "T"}));
 }
 
 } // namespace

@@ -91,6 +91,14 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Opens a map of the program folder by its menu item, as the user does.
+inline void OpenMap(TForm1& form, const char* name)
+{
+    for (QAction* a : form.Mapy1->actions())
+        if (a->text() == QString::fromUtf8(name))
+            form.Mapy1Click(a);
+}
+
 class QuizMapFixture {
 public:
     void open(const Grid& g = {}, const std::string& rows = "", const std::string& header = Header,

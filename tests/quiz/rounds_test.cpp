@@ -72,6 +72,23 @@ TEST(RecogniseRegion, NamesAsButtonsAndKeys)
         right += answerRight;
         EXPECT_EQ(map.at(map.seedOf(answer)), answerRight ? Green : Red);
         EXPECT_EQ(quiz->rightAnswers(), right);
+        if (!answerRight) {
+            // A wrong name: the right one is named and the question waits; no name answers now.
+            ASSERT_EQ(quiz->questionIndex(), i);
+            EXPECT_EQ(window->Lodpoved->text(), QStringLiteral("Správná odpověď: ") + FromCp1250(map.nameOf(answer)));
+            EXPECT_FALSE(window->Volby[static_cast<std::size_t>(position)]->isEnabled());
+            window->Volby[static_cast<std::size_t>(position)]->click();
+            EXPECT_EQ(quiz->rightAnswers(), right);
+            // On with Enter, "Další" or a press on the region shown.
+            if (i % 3 == 1)
+                QTest::keyClick(window, Qt::Key_Return);
+            else if (i % 3 == 2)
+                window->Dalsi1->click();
+            else
+                map.press(map.seedOf(answer));
+            EXPECT_EQ(map.at(map.seedOf(answer)), Red) << "a miss stays red";
+        }
+        ASSERT_EQ(quiz->questionIndex(), i + 1);
     }
     EXPECT_TRUE(quiz->summaryShown());
 }
@@ -91,6 +108,7 @@ TEST(RecogniseFlag, AskedOnlyWithFourFlagsAndAnsweredByAPress)
     }
     emit form.Kvz1->aboutToShow();
     EXPECT_FALSE(form.Poznejvlajku1->isEnabled()) << "three flags make no quiz";
+    flag.fill(QColor::fromHsv('T' * 40 % 360, 200, 200)); // a flag of its own: one like D's is not asked
     ASSERT_TRUE(flag.save(map.folder.file(QStringLiteral("vlajky/Mapa/T.ico")), "ICO"));
     emit form.Kvz1->aboutToShow();
     EXPECT_TRUE(form.Poznejvlajku1->isEnabled());
@@ -185,9 +203,10 @@ TEST(BestResult, KeptInTheUserSettingsNeverInTheProgramFolder)
     const auto play = [&](int wrong) {
         QuizSession* quiz = map.start(form.Najdinamap1);
         for (int i = 0; !quiz->summaryShown(); ++i) {
-            if (i < wrong)
+            if (i < wrong) {
                 quiz->window()->Preskocit1->click();
-            else
+                quiz->window()->Dalsi1->click(); // past the answer shown
+            } else
                 map.press(quiz->question()->answer == 9 ? map.grid.disc() : map.seedOf(quiz->question()->answer));
         }
         const QString best = quiz->window()->Lnejlepsi->text();
