@@ -45,6 +45,9 @@ public:
     void showQuestion(const QString& text, const QStringList& choices, const QString& flagPath);
     void showProgress(int number, int count, int right);
     void showTime(const QString& time);
+    // Whether the answer just given was right; the colours on the map show it, a screen reader
+    // hears it.
+    void showVerdict(bool right);
     // The end of a round: the result, the best one kept, the misses.
     void showSummary(const QString& result, const QString& best, const QStringList& misses);
 

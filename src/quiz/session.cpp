@@ -217,6 +217,12 @@ void QuizSession::finishRound()
     updateProgress();
 }
 
+void QuizSession::verdict(bool right)
+{
+    if (m_window)
+        m_window->showVerdict(right);
+}
+
 void QuizSession::updateProgress()
 {
     if (!m_window)
@@ -262,9 +268,11 @@ void QuizSession::answerByPress(int region)
             return;
         if (region == q.answer) {
             ++m_right;
+            verdict(true);
             next();
             return;
         }
+        verdict(false);
         m_misses.push_back(q.answer);
         m_revealed = true;
         m_asked.clear();
@@ -276,9 +284,11 @@ void QuizSession::answerByPress(int region)
     if (sameName(region, q.answer)) {
         ++m_right;
         m_base[region] = Right;
+        verdict(true);
         next();
         return;
     }
+    verdict(false);
     ++m_tries;
     flash(region, Wrong, WrongShownMs);
     if (m_tries >= TriesPerQuestion) {
@@ -302,6 +312,7 @@ void QuizSession::choose(int index)
     else
         m_misses.push_back(q.answer);
     m_base[q.answer] = right ? Right : Wrong;
+    verdict(right);
     next();
 }
 
