@@ -18,8 +18,12 @@ for use in "$@"; do
   case $use in
   # The tests (poppler-utils renders and reads the PDF pictures), benchmarks, fuzz targets, the
   # validators of the install metadata and the checker of the Debian package: scripts/test.sh.
+  # Assistive technology as the tests meet it: Qt's platform layer to switch it on in process,
+  # and a real client over D-Bus (the AT-SPI registry, its Python client, a session bus, keys
+  # typed into the X server).
   --test) packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
-                     desktop-file-utils appstream lintian poppler-utils) ;;
+                     desktop-file-utils appstream lintian poppler-utils
+                     qt6-base-private-dev at-spi2-core python3-pyatspi dbus-x11 xdotool) ;;
   # Regenerating the default atlas (scripts/make-atlas.sh) also needs npm.
   --atlas) command -v npm >/dev/null 2>&1 || packages+=(npm) ;;
   *) echo "$0: unknown option '$use' (--test, --atlas)" >&2; exit 2 ;;

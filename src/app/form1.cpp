@@ -95,6 +95,7 @@ TForm1::TForm1(const QString& programFolder)
     m_image1->setFixedSize(DesignClientWidth, DesignClientHeight);
     CreateMenus();
     CreateKeyboard();
+    CreateAccess();
     FormCreate();
     // The border is fixed from the start: the start picture fills the client area, which only
     // the zoom keys and the opened maps size.

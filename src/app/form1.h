@@ -295,6 +295,9 @@ private:
     void SayKeepingFailed(const OrbeliaError& failure);
     void UpdateUndoItems();
     void CreateKeyboard();
+    // Assistive technology (src/access): the map's regions read by a screen reader, the focus
+    // and what a press changed told to it.
+    void CreateAccess();
     void LoadStartPicture();
     void BuildMapList();
 

@@ -1,5 +1,6 @@
 #include "card/infoform.h"
 
+#include "access/cardfields.h"
 #include "app/form1.h"
 #include "platform/errors.h"
 #include "platform/fonts.h"
@@ -237,8 +238,10 @@ void TInfoForm::FormShow()
 
 void TInfoForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        NameCardFields(*this);
+    }
     AuxiliaryWindow::showEvent(event);
 }
 

@@ -50,12 +50,18 @@ int FocusMap::record(int index) const
     return index >= 0 && index < count() ? m_records[static_cast<std::size_t>(index)] : 0;
 }
 
+QRect FocusMap::box(int index) const
+{
+    QRect box;
+    for (const int area : m_map.areasOf(record(index)))
+        box |= m_map.areaBox(area);
+    return box;
+}
+
 FocusMap::Shape FocusMap::shape(int index) const
 {
     const std::vector<int>& areas = m_map.areasOf(record(index));
-    QRect box;
-    for (const int area : areas)
-        box |= m_map.areaBox(area);
+    const QRect box = this->box(index);
     if (box.isEmpty())
         return {};
     const int top = *std::max_element(areas.begin(), areas.end());

@@ -31,6 +31,9 @@ public:
         QRect area; // on the map, in bitmap coordinates
     };
     Shape shape(int index) const;
+    // The box round the areas of region `index`, in bitmap coordinates: Shape's area, without
+    // making its mask.
+    QRect box(int index) const;
 
 private:
     QuizMap m_map;

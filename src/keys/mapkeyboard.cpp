@@ -28,6 +28,7 @@ void MapKeyboard::mapOpened()
 {
     m_map.reset();
     clear();
+    emit mapReset();
 }
 
 QString MapKeyboard::announcement() const

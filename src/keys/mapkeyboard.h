@@ -40,6 +40,11 @@ public:
     // The focused region, an index into map()->regions(); -1 for none.
     int focused() const { return m_focused; }
     const FocusMap* map() const { return m_map.get(); }
+    // The open map's regions, made now where no key has needed them yet; none while no map is
+    // open. Whoever reads the map without a key (assistive technology) asks here.
+    const FocusMap* regions() { return haveMap() ? m_map.get() : nullptr; }
+    // Whether the names are hidden now (namesHidden says).
+    bool hidden() const { return namesHidden && namesHidden(); }
     // What tells the focused region to someone who cannot see the ring.
     QString announcement() const;
     // A key another window got that moves or presses on the map (the quiz window's arrows and,
@@ -50,6 +55,8 @@ public:
 signals:
     // The focus moved: the text that announces it.
     void announced(const QString& text);
+    // Another map is open: regions read before are gone.
+    void mapReset();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,7 +65,6 @@ private:
     enum class Action { None, Step, Press, ContextPress, Letters };
     Action actionFor(const QKeyEvent& key) const;
     void act(Action action, const QKeyEvent& key);
-    bool hidden() const { return namesHidden && namesHidden(); }
     bool haveMap();
     void focus(int index);
     void clear();

@@ -1,5 +1,6 @@
 #include "practice/practiceform.h"
 
+#include "access/announce.h"
 #include "platform/errors.h"
 
 #include <QCloseEvent>
@@ -106,6 +107,7 @@ TPracticeForm::TPracticeForm(QWidget* mainWindow)
 void TPracticeForm::showQuestion(const QString& text, const QStringList& choices, bool typed, const QString& flagPath)
 {
     Lotazka->setText(text);
+    Announce(Lotazka, text);
     for (std::size_t i = 0; i < Volby.size(); ++i) {
         const bool offered = static_cast<qsizetype>(i) < choices.size();
         Volby[i]->setVisible(offered);
@@ -139,6 +141,7 @@ void TPracticeForm::showQuestion(const QString& text, const QStringList& choices
 void TPracticeForm::showFeedback(const QString& text, bool right, bool waits)
 {
     Lodezva->setText(text);
+    Announce(Lodezva, text);
     QPalette colours = Lodezva->palette();
     colours.setColor(QPalette::WindowText, right ? QColor(0x00, 0x80, 0x00) : QColor(0xC0, 0x00, 0x00));
     Lodezva->setPalette(colours);

@@ -1,5 +1,6 @@
 #include "quiz/quizform.h"
 
+#include "access/announce.h"
 #include "keys/choicekeys.h"
 #include "platform/errors.h"
 #include "platform/placement.h"
@@ -179,6 +180,7 @@ QPushButton* TQuizForm::goOn() const
 void TQuizForm::showQuestion(const QString& text, const QStringList& choices, const QString& flagPath)
 {
     Lotazka->setText(text);
+    Announce(Lotazka, text);
     for (std::size_t i = 0; i < Volby.size(); ++i) {
         const bool offered = static_cast<qsizetype>(i) < choices.size();
         Volby[i]->setVisible(offered);
@@ -210,6 +212,7 @@ void TQuizForm::showAnswer(const QString& name)
 {
     Lodpoved->setText(QStringLiteral("Správná odpověď: ") + name);
     Lodpoved->show();
+    Announce(Lodpoved, Lodpoved->text());
     for (QPushButton* b : Volby)
         b->setEnabled(false);
     Preskocit1->hide();
@@ -224,6 +227,11 @@ void TQuizForm::showProgress(int number, int count, int right)
     Lspravne->setText(QStringLiteral("Správně: %1").arg(right));
 }
 
+void TQuizForm::showVerdict(bool right)
+{
+    Announce(Lspravne, right ? QStringLiteral("Správně") : QStringLiteral("Špatně"));
+}
+
 void TQuizForm::showTime(const QString& time)
 {
     Lcas->setText(time);
@@ -232,6 +240,7 @@ void TQuizForm::showTime(const QString& time)
 void TQuizForm::showSummary(const QString& result, const QString& best, const QStringList& misses)
 {
     Lotazka->setText(QStringLiteral("Konec kola"));
+    Announce(Lotazka, QStringLiteral("Konec kola. ") + result);
     for (QPushButton* b : Volby)
         b->hide();
     Image1->hide();

@@ -54,6 +54,9 @@ public:
     void showAnswer(const QString& name);
     void showProgress(int number, int count, int right);
     void showTime(const QString& time);
+    // Whether the answer just given was right; the colours on the map show it, a screen reader
+    // hears it.
+    void showVerdict(bool right);
     // The end of a round: the result, the best one kept, the misses.
     void showSummary(const QString& result, const QString& best, const QStringList& misses);
     // What Enter does now: "Přeskočit" during a question, "Další" after a miss, nothing at the

@@ -231,6 +231,12 @@ void QuizSession::finishRound()
     updateProgress();
 }
 
+void QuizSession::verdict(bool right)
+{
+    if (m_window)
+        m_window->showVerdict(right);
+}
+
 void QuizSession::updateProgress()
 {
     if (!m_window)
@@ -277,9 +283,11 @@ void QuizSession::answerByPress(int region)
         ++m_answers;
         if (region == q.answer) {
             ++m_right;
+            verdict(true);
             next();
             return;
         }
+        verdict(false);
         reveal();
         return;
     }
@@ -287,9 +295,11 @@ void QuizSession::answerByPress(int region)
     if (sameName(region, q.answer)) {
         ++m_right;
         m_base[region] = Right;
+        verdict(true);
         next();
         return;
     }
+    verdict(false);
     ++m_tries;
     flash(region, Wrong, WrongShownMs);
     if (m_tries >= TriesPerQuestion)
@@ -338,6 +348,7 @@ void QuizSession::choose(int index)
     ++m_answers;
     const bool right = sameName(q.choices[static_cast<std::size_t>(index)], q.answer);
     m_base[q.answer] = right ? Right : Wrong;
+    verdict(right);
     if (!right) {
         reveal();
         return;

@@ -88,6 +88,8 @@ private:
     TColor settled(int region) const;
     void flash(int region, TColor colour, int ms);
     void updateProgress();
+    // Tells the window whether the answer just given was right.
+    void verdict(bool right);
     bool sameName(int a, int b) const;
 
     TForm1& m_form;
