@@ -34,7 +34,7 @@ TEST_P(WindowsAtScaleFactor, ShowEveryTextWhole)
                                                                         "DefaultAtlas/ShippedCards.*"));
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_EQ(run.skipped, 0) << run.output.toStdString();
-    EXPECT_GE(run.passed, 12 + 1 + 3) << run.output.toStdString();
+    EXPECT_GE(run.passed, 12 + 1 + 4) << run.output.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, WindowsAtScaleFactor, ::testing::Values("1.5", "2"), [](const auto& info) {
@@ -118,23 +118,26 @@ TEST_P(ScaledQuizWindow, ShowsEveryTextWholeThroughARound)
 
     QStringList cut;
     int questions = 0;
-    // Skipped one by one, the questions come to their end: the result and the misses.
-    while (!window->Lvysledek->isVisible() && questions < 100) {
-        ++questions;
+    // Skipped one by one with Enter (which also goes on from the answer a skip shows), the
+    // questions come to their end: the result and the misses.
+    int steps = 0;
+    while (!window->Lvysledek->isVisible() && steps < 100) {
+        ++steps;
         QCoreApplication::processEvents();
+        questions += window->Preskocit1->isVisible() ? 1 : 0;
         for (const QString& c : textfit::CutTexts(*window))
-            cut << QStringLiteral("question %1: %2").arg(questions).arg(c);
-        window->Preskocit1->click();
+            cut << QStringLiteral("step %1: %2").arg(steps).arg(c);
+        QTest::keyClick(window, Qt::Key_Return);
         QCoreApplication::processEvents();
     }
     ASSERT_TRUE(window->Lvysledek->isVisible()) << "the round ends";
-    EXPECT_GT(questions, 1);
+    EXPECT_GE(questions, 10);
     for (const QString& c : textfit::CutTexts(*window))
         cut << QStringLiteral("the summary: %1").arg(c);
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scaled, ScaledQuizWindow, ::testing::Values("Najdinamap1", "Poznejzem1", "Otzkyzdaj1"),
+INSTANTIATE_TEST_SUITE_P(Scaled, ScaledQuizWindow, ::testing::Values("Najdinamap1", "Poznejzem1", "Poznejvlajku1", "Otzkyzdaj1"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
