@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,6 +51,39 @@ TEST_P(MapAtScaleFactor, ShowsEveryDevicePixelAsAPressOnItConverts)
 INSTANTIATE_TEST_SUITE_P(Factors, MapAtScaleFactor, ::testing::Values("1.5", "2"), [](const auto& info) {
     return std::string("factor_") + (std::string(info.param) == "1.5" ? "1_5" : "2");
 });
+
+// ---------------------------------------------------------------------------------------------
+// Which pixel a pointer between pixels lies in, and which pixel a device pixel lies in.
+
+TEST(PointerPixel, IsThePixelThePointerLiesInWhateverItReports)
+{
+    struct Case {
+        QPointF at;
+        QPoint pixel;
+    } const cases[] = {
+        {{0, 0}, {0, 0}},
+        {{2.5, 0.999}, {2, 0}},  // halfway into the third pixel: still the third, not the fourth
+        {{1.0 / 1.5, 4.0 / 1.5}, {0, 2}},
+        {{-0.5, -1}, {-1, -1}},  // left of the widget
+        {{1e30, -1e30}, {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}},
+        {{std::nan(""), 3}, {0, 3}},
+    };
+    for (const auto& [at, pixel] : cases)
+        EXPECT_EQ(PointerPixel(at), pixel) << at.x() << "," << at.y();
+}
+
+TEST(WidgetPixelOfDevice, IsThePixelAPointerOnThatDevicePixelReports)
+{
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
+        for (const double origin : {0.0, 28.5, -1.5, 7.0})
+            for (int device = -10; device < 40; ++device)
+                EXPECT_EQ(WidgetPixelOfDevice(device, origin, ratio),
+                          PointerPixel(QPointF((device - origin) / ratio, 0)).x())
+                    << device << " at ratio " << ratio << " from " << origin;
+    EXPECT_EQ(WidgetPixelOfDevice(29, 28.5, 1.5), 0); // half a device pixel into the widget
+    EXPECT_EQ(WidgetPixelOfDevice(28, 28.5, 1.5), -1);
+    EXPECT_EQ(WidgetPixelOfDevice(5, 0, 0), 5) << "no ratio: a device pixel is a pixel";
+}
 
 // ---------------------------------------------------------------------------------------------
 
