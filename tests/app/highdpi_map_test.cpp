@@ -41,8 +41,8 @@ TEST_P(MapAtScaleFactor, ShowsEveryDevicePixelAsAPressOnItConverts)
 {
     if (scalefactor::OfThisRun() != 0)
         GTEST_SKIP() << "a child does not start children";
-    const scalefactor::ChildRun run =
-        scalefactor::RunAt(QString::fromLatin1(GetParam()), QStringLiteral("Scaled/ScaledShownPixels.*:Scaled/ScaledPress.*"));
+    const scalefactor::ChildRun run = scalefactor::RunAt(
+        QString::fromLatin1(GetParam()), QStringLiteral("Scaled/ScaledShownPixels.*:Scaled/ScaledPress.*"));
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_EQ(run.skipped, 0) << run.output.toStdString();
     EXPECT_GE(run.passed, 11) << run.output.toStdString();
@@ -127,7 +127,8 @@ TEST_P(ScaledShownPixels, EveryDevicePixelShowsThePixelAPressOnItConvertsTo)
     const double factor = scalefactor::OfThisRun();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const double zoom = ZoomAfter(c);
-    const QSize size = c.bitmap.isEmpty() ? QSize(int(area.width() / zoom) + 7, int(area.height() / zoom) + 5) : c.bitmap;
+    const QSize size =
+        c.bitmap.isEmpty() ? QSize(int(area.width() / zoom) + 7, int(area.height() / zoom) + 5) : c.bitmap;
     ProgramFolder folder;
     auto form = OpenShown(folder, DistinctPixels(size), "Cislo;Nazev;Patri;X;Y\r\n");
     for (int i = 0; i < c.presses; ++i)
@@ -173,8 +174,17 @@ TEST_P(ScaledShownPixels, EveryDevicePixelShowsThePixelAPressOnItConvertsTo)
     }
 
     // On the screen, the part the window shows: what the window's repaints left there, as a
-    // pointer on each device pixel reports it. The offscreen screen composes each window's
-    // device pixels from the window's position taken as device pixels.
+    // pointer on each device pixel reports it, after a few single pixels changed and were
+    // painted again alone (their edges fall between device pixels at factor 1.5). The offscreen
+    // screen composes each window's device pixels from the window's position taken as device
+    // pixels.
+    const QRect shownPart = form->VisibleMap();
+    int changes = 0;
+    for (const QPoint at : {shownPart.topLeft() + QPoint(1, 1), shownPart.center(), shownPart.bottomRight()}) {
+        const QPoint p = image->shownPixel(at);
+        const TColor was = image->bitmap().pixel(p.x(), p.y());
+        image->bitmap().floodFill(p.x(), p.y(), was, 0x00F0F0F0 - TColor(changes++));
+    }
     LetItShow();
     const QImage screen = Rgb32(form->screen()->grabWindow(0).toImage());
     const QPoint corner = form->geometry().topLeft();
@@ -193,8 +203,9 @@ TEST_P(ScaledShownPixels, EveryDevicePixelShowsThePixelAPressOnItConvertsTo)
                 continue;
             ++compared;
             const QPoint pressed = PressedPixel(*form, PointerPixel(covers.topLeft() - origin));
-            if ((screen.pixel(corner + QPoint(x, y)) & 0xFFFFFF) != (bitmap.pixel(pressed) & 0xFFFFFF) && ++wrong <= 5)
-                ADD_FAILURE() << "window device pixel " << x << "," << y << " shows " << std::hex << screen.pixel(corner + QPoint(x, y))
+            const QRgb shown = screen.pixel(corner + QPoint(x, y)) & 0xFFFFFF;
+            if (shown != (bitmap.pixel(pressed) & 0xFFFFFF) && ++wrong <= 5)
+                ADD_FAILURE() << "window device pixel " << x << "," << y << " shows " << std::hex << shown
                               << ", a press on it converts to " << std::dec << pressed.x() << "," << pressed.y();
         }
     EXPECT_GE(compared, int((visible.width() - 1) * (visible.height() - 1) * factor * factor));

@@ -137,7 +137,8 @@ TEST_P(ScaledQuizWindow, ShowsEveryTextWholeThroughARound)
     EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scaled, ScaledQuizWindow, ::testing::Values("Najdinamap1", "Poznejzem1", "Poznejvlajku1", "Otzkyzdaj1"),
+INSTANTIATE_TEST_SUITE_P(Scaled, ScaledQuizWindow,
+                         ::testing::Values("Najdinamap1", "Poznejzem1", "Poznejvlajku1", "Otzkyzdaj1"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
