@@ -2,7 +2,8 @@
 // region (40 x 30 pixels) and on a large one (2000 x 1500). "changed_part" is the program as it
 // is: the press marks dirty only the rectangle it painted; "whole_map" marks the whole map, as
 // every press used to. Each round paints the region and clears it again with a second press,
-// each press followed by its repaint.
+// each press followed by its repaint. Then one repaint on screens with more device pixels than
+// pixels.
 #include "app/form1.h"
 #include "app/mapimage.h"
 
@@ -13,8 +14,12 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegion>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -93,6 +98,43 @@ BENCHMARK_CAPTURE(PressAndRepaint, small_region_changed_part, Small, false)->Uni
 BENCHMARK_CAPTURE(PressAndRepaint, small_region_whole_map, Small, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PressAndRepaint, large_region_changed_part, Large, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PressAndRepaint, large_region_whole_map, Large, true)->Unit(benchmark::kMillisecond);
+
+// One repaint of a 1000 x 750 part of Image1 (zoom 1 and 1.3) on a screen with `ratio` device
+// pixels to a pixel, as the program paints it: every device pixel computed ("device_pixels").
+// "painter_scaled" is the part at one pixel per pixel enlarged by the painter, as it was
+// painted before, for comparison.
+void PaintPart(benchmark::State& state, double ratio, int zoomPresses, bool painterScaled)
+{
+    MapFolder& folder = Folder();
+    TForm1 form(folder.dir.path());
+    for (QAction* a : form.Mapy1->actions())
+        if (a->text() == folder.name)
+            form.Mapy1Click(a);
+    for (int i = 0; i < zoomPresses; ++i)
+        form.FormKeyPress(QLatin1Char('+'));
+    MapImage* image = form.Image1();
+    const QRect part(0, 0, 1000, 750);
+    QPixmap pixmap(QSize(int(part.width() * ratio), int(part.height() * ratio)));
+    pixmap.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        if (painterScaled) {
+            QPainter painter(&pixmap);
+            painter.drawImage(part.topLeft(), image->scaledPart(part));
+        } else {
+            image->render(&pixmap, QPoint(), QRegion(part));
+        }
+        benchmark::DoNotOptimize(pixmap.cacheKey());
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(pixmap.width()) * pixmap.height());
+}
+
+BENCHMARK_CAPTURE(PaintPart, ratio_1_zoom_1, 1.0, 0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaintPart, ratio_1_5_zoom_1_device_pixels, 1.5, 0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaintPart, ratio_1_5_zoom_1_painter_scaled, 1.5, 0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaintPart, ratio_2_zoom_1_device_pixels, 2.0, 0, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaintPart, ratio_2_zoom_1_painter_scaled, 2.0, 0, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaintPart, ratio_2_zoom_1_3_device_pixels, 2.0, 3, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PaintPart, ratio_2_zoom_1_3_painter_scaled, 2.0, 3, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -13,6 +13,8 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -101,6 +103,23 @@ const QImage& MapImage::ring() const
     }
     m_ring = FocusRing(inside);
     return m_ring;
+}
+
+QPoint PointerPixel(QPointF position)
+{
+    const auto pixel = [](double v) {
+        constexpr double most = std::numeric_limits<int>::max();
+        constexpr double least = std::numeric_limits<int>::min();
+        return std::isnan(v) ? 0 : static_cast<int>(std::clamp(std::floor(v), least, most));
+    };
+    return {pixel(position.x()), pixel(position.y())};
+}
+
+int WidgetPixelOfDevice(int device, double origin, double ratio)
+{
+    if (!(ratio > 0))
+        return device;
+    return static_cast<int>(std::floor((device - origin) / ratio));
 }
 
 int ShownPixel(int widget, double zoom, int size)
@@ -195,21 +214,44 @@ void MapImage::showChanges()
 
 QImage MapImage::scaledPart(const QRect& part) const
 {
+    return devicePart(part, QPointF(0, 0), 1.0);
+}
+
+QImage MapImage::devicePart(const QRect& device, QPointF origin, double ratio) const
+{
     const int bw = m_bitmap.width();
     const int bh = m_bitmap.height();
-    QImage scaled(part.size(), QImage::Format_RGB32);
+    QImage scaled(device.size(), QImage::Format_RGB32);
     const double sx = scaleX();
     const double sy = scaleY();
-    std::vector<int> columns(static_cast<std::size_t>(part.width()));
-    for (int i = 0; i < part.width(); ++i)
-        columns[static_cast<std::size_t>(i)] = ShownPixel(part.left() + i, sx, bw);
-    for (int j = 0; j < part.height(); ++j) {
-        const QRgb* from = m_bitmap.row(ShownPixel(part.top() + j, sy, bh));
+    std::vector<int> columns(static_cast<std::size_t>(device.width()));
+    for (int i = 0; i < device.width(); ++i)
+        columns[static_cast<std::size_t>(i)] =
+            ShownPixel(WidgetPixelOfDevice(device.left() + i, origin.x(), ratio), sx, bw);
+    for (int j = 0; j < device.height(); ++j) {
+        const QRgb* from = m_bitmap.row(ShownPixel(WidgetPixelOfDevice(device.top() + j, origin.y(), ratio), sy, bh));
         auto* to = reinterpret_cast<QRgb*>(scaled.scanLine(j));
-        for (int i = 0; i < part.width(); ++i)
+        for (int i = 0; i < device.width(); ++i)
             to[i] = from[columns[static_cast<std::size_t>(i)]];
     }
     return scaled;
+}
+
+void MapImage::drawDevicePixels(QPainter& painter, const QRect& part) const
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const double ratio = toDevice.m11();
+    const QPointF origin(toDevice.dx(), toDevice.dy());
+    // Every device pixel that the part touches; the painter's clip keeps what is exposed.
+    const QRectF touched = toDevice.mapRect(QRectF(part));
+    const QRect device(QPoint(int(std::floor(touched.left())), int(std::floor(touched.top()))),
+                       QPoint(int(std::ceil(touched.right())) - 1, int(std::ceil(touched.bottom())) - 1));
+    if (device.isEmpty())
+        return;
+    QImage image = devicePart(device, origin, ratio);
+    // Drawn at the ratio it was made for, the picture meets the device pixel for pixel.
+    image.setDevicePixelRatio(ratio);
+    painter.drawImage((QPointF(device.topLeft()) - origin) / ratio, image);
 }
 
 void MapImage::paintEvent(QPaintEvent* event)
@@ -223,13 +265,17 @@ void MapImage::paintEvent(QPaintEvent* event)
     // converts to, computed here rather than by the painter's scaling, whose arithmetic is its
     // own and depends on the shape of the part it draws: a part drawn alone shows exactly what
     // drawing the whole gives.
+    // On a screen with more device pixels than widget pixels every device pixel gets its own.
+    const bool deviceSized = painter.device()->devicePixelRatio() != 1.0;
     const bool unscaled = scaleX() == 1.0 && scaleY() == 1.0 && width() <= m_bitmap.width()
                           && height() <= m_bitmap.height();
     for (const QRect& part : event->region()) {
         const QRect inside = part.intersected(rect());
         if (inside.isEmpty())
             continue;
-        if (unscaled)
+        if (deviceSized)
+            drawDevicePixels(painter, inside);
+        else if (unscaled)
             painter.drawImage(inside.topLeft(), m_bitmap.image(), inside);
         else
             painter.drawImage(inside.topLeft(), scaledPart(inside));
@@ -247,7 +293,7 @@ void MapImage::mousePressEvent(QMouseEvent* event)
     m_pressNote.clear();
     m_noteShown = false;
     if (onMouseDown) {
-        const QPoint p = event->position().toPoint();
+        const QPoint p = PointerPixel(event->position());
         RunGuarded([&] { onMouseDown(event->button(), p.x(), p.y()); });
     }
 }
@@ -270,7 +316,7 @@ void MapImage::mouseReleaseEvent(QMouseEvent* event)
     }
     // Taken here: passed on to the window, the release would close the tip it opens.
     event->accept();
-    const QPoint at = event->position().toPoint();
+    const QPoint at = PointerPixel(event->position());
     m_noteArea = QRect(at - QPoint(NoteReach, NoteReach), QSize(2 * NoteReach + 1, 2 * NoteReach + 1));
     QToolTip::showText(event->globalPosition().toPoint(), AsTipText(m_pressNote), this, m_noteArea);
     m_pressNote.clear();
@@ -305,8 +351,8 @@ bool MapImage::event(QEvent* event)
 
 void MapImage::mouseMoveEvent(QMouseEvent* event)
 {
-    if (toolTipAt && event->buttons() == Qt::NoButton && !noteHolds(event->position().toPoint())) {
-        m_restAt = event->position().toPoint();
+    if (toolTipAt && event->buttons() == Qt::NoButton && !noteHolds(PointerPixel(event->position()))) {
+        m_restAt = PointerPixel(event->position());
         if (m_tipShown && QToolTip::isVisible())
             showToolTip(m_restAt, event->globalPosition().toPoint());
         else

@@ -4,10 +4,13 @@
 
 #include <QBasicTimer>
 #include <QPoint>
+#include <QPointF>
 #include <QWidget>
 
 #include <functional>
 #include <utility>
+
+class QPainter;
 
 // The bitmap pixel that widget pixel `widget` shows along one side of a bitmap `size` pixels long
 // shown at `zoom`: the one a press there converts to (BitmapCoordinate), so that what the user
@@ -18,6 +21,16 @@ int ShownPixel(int widget, double zoom, int size);
 // The widget pixels, first to last, that show bitmap pixels `first` to `last` along one side
 // `widgetSize` pixels long; first > last when none does.
 std::pair<int, int> WidgetSpan(int first, int last, int widgetSize, double zoom, int size);
+
+// The widget pixel that a pointer at `position` lies in. On a screen with more device pixels
+// than widget pixels the pointer stands between widget pixels (at 2.5 on the third one): a press
+// there presses the pixel it lies in, never the next one that rounding would give.
+QPoint PointerPixel(QPointF position);
+
+// The widget pixel along one side that device pixel `device` lies in, where the widget's
+// origin lies at device coordinate `origin` and a widget pixel is `ratio` device pixels: the
+// one a pointer on that device pixel reports (PointerPixel).
+int WidgetPixelOfDevice(int device, double origin, double ratio);
 
 // Image1: shows a Bitmap stretched over the whole widget without smoothing, and reports mouse
 // presses in widget coordinates. Its tag is the map-open flag.
@@ -44,6 +57,10 @@ public:
     void showChanges();
     // The widget pixels of `part` as the widget shows them.
     QImage scaledPart(const QRect& part) const;
+    // The device pixels `device` as the widget shows them, where the widget's origin lies at
+    // device point `origin` and a widget pixel is `ratio` device pixels: each shows the bitmap
+    // pixel that a press on it converts to, so nothing is blended and nothing is blurred.
+    QImage devicePart(const QRect& device, QPointF origin, double ratio) const;
     int tag() const { return m_tag; }
     void setTag(int tag);
 
@@ -92,6 +109,9 @@ private:
     // The ring at the zoom the map shows now, made when it is first drawn.
     void forgetRing();
     const QImage& ring() const;
+    // Draws the widget pixels of `part` in device pixels of their own, where a widget pixel is
+    // more (or less) than one device pixel.
+    void drawDevicePixels(QPainter& painter, const QRect& part) const;
     // The zoom each side shows the bitmap at: the press's while a map is open, else the stretch.
     double scaleX() const;
     double scaleY() const;

@@ -3,6 +3,7 @@
 // region paints that region.
 #include "app/form1.h"
 #include "app/mapimage.h"
+#include "app/mapshown.h"
 #include "paint/snap.h"
 #include "platform/colour.h"
 #include "support/programfolder.h"
@@ -24,40 +25,13 @@
 
 namespace {
 
-// Opens "Mapa" from `image` (and `table`) in a shown main window.
-std::unique_ptr<TForm1> OpenShown(const ProgramFolder& folder, const QImage& image, const std::string& table)
-{
-    folder.writeImage(QStringLiteral("Mapa.bmp"), image);
-    folder.write(QStringLiteral("Mapa.csv"), table);
-    auto form = std::make_unique<TForm1>(folder.path());
-    for (QAction* a : form->Mapy1->actions())
-        if (a->text() == QStringLiteral("Mapa"))
-            form->Mapy1Click(a);
-    form->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
-    }
-    return form;
-}
+using namespace mapshown;
 
 void PressKeys(TForm1& form, char key, int times)
 {
     for (int i = 0; i < times; ++i)
         form.FormKeyPress(QLatin1Char(key));
 }
-
-// The bitmap pixel a press at Image1's point `p` converts to, held to the last column and row
-// where it lies past them.
-QPoint PressedPixel(const TForm1& form, QPoint p)
-{
-    const Bitmap& bitmap = std::as_const(*form.Image1()).bitmap();
-    return {std::min(BitmapCoordinate(p.x(), form.ZoomX), bitmap.width() - 1),
-            std::min(BitmapCoordinate(p.y(), form.ZoomY), bitmap.height() - 1)};
-}
-
-QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
 // ---------------------------------------------------------------------------------------------
 
@@ -68,16 +42,6 @@ struct ZoomCase {
     QSize bitmap; // 0 x 0: larger than the screen's available area at this zoom, so it scrolls
 };
 std::ostream& operator<<(std::ostream& os, const ZoomCase& c) { return os << c.what; }
-
-// A picture with a colour of its own in every pixel, so that the shown colour names the pixel.
-QImage DistinctPixels(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256) * 16 + y / 256));
-    return image;
-}
 
 class ShownPixels : public ::testing::TestWithParam<ZoomCase> {};
 
@@ -146,50 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
 // the row below more often than a centre-sampled picture shows it, and a press on a border pixel
 // snaps to the left first: B.
 
-constexpr int DiagonalSide = 15;
-constexpr int DiagonalBorder = 2;
-const QPoint SeedA(12, 2);
-const QPoint SeedB(2, 12);
-
-QImage DiagonalImage()
-{
-    QImage image(DiagonalSide, DiagonalSide, QImage::Format_RGB32);
-    for (int y = 0; y < DiagonalSide; ++y)
-        for (int x = 0; x < DiagonalSide; ++x)
-            image.setPixel(x, y, x - y == DiagonalBorder ? 0xFFFFFF : 0xC0C0C0);
-    return image;
-}
-
-// The widget pixels 4-connected to `from` in one colour of the picture as drawn.
-std::vector<QPoint> ShownArea(const QImage& drawn, QPoint from)
-{
-    const QRgb colour = drawn.pixel(from);
-    std::vector<std::vector<bool>> seen(std::size_t(drawn.width()), std::vector<bool>(std::size_t(drawn.height())));
-    std::vector<QPoint> area;
-    std::vector<QPoint> todo{from};
-    seen[std::size_t(from.x())][std::size_t(from.y())] = true;
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
-        area.push_back(p);
-        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            const QPoint q = p + d;
-            if (!drawn.rect().contains(q) || seen[std::size_t(q.x())][std::size_t(q.y())] || drawn.pixel(q) != colour)
-                continue;
-            seen[std::size_t(q.x())][std::size_t(q.y())] = true;
-            todo.push_back(q);
-        }
-    }
-    return area;
-}
-
 TEST(PressWhereShown, APressOnAPixelThatShowsARegionPaintsThatRegion)
 {
     ProgramFolder folder;
-    const std::string table = "Cislo;Nazev;Patri;X;Y\r\n1;A;0;" + std::to_string(SeedA.x()) + ";"
-                              + std::to_string(SeedA.y()) + "\r\n2;B;0;" + std::to_string(SeedB.x()) + ";"
-                              + std::to_string(SeedB.y()) + "\r\n";
-    auto form = OpenShown(folder, DiagonalImage(), table);
+    auto form = OpenShown(folder, DiagonalImage(), DiagonalTable());
     PressKeys(*form, '+', 20); // zoom 3
     QCoreApplication::processEvents();
     MapImage* image = form->Image1();

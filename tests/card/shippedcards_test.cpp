@@ -1,13 +1,15 @@
 // Every fact card of the shipped atlas as a user sees it: the card of every top-level region of
 // every map, opened by ZobrazInfo in the atlas's own program folder and measured as drawn. No
 // visible text, oval or picture may lie over another (a text on its own oval is how a plate code
-// is drawn), and none may be cut by the card's edge. A row wholly below the card's height is
-// one the family's layout leaves out, and no fault.
+// is drawn), none may be cut by the card's edge, and no label may be smaller than its text
+// measures in its font on this screen (the suite runs these at scale factors 1.5 and 2 too). A
+// row wholly below the card's height is one the family's layout leaves out, and no fault.
 #include "app/form1.h"
 #include "card/infoform.h"
 #include "cardgeometry.h"
 #include "platform/windows.h"
 #include "support/casenames.h"
+#include "support/textfit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,7 +61,9 @@ TEST_P(ShippedCards, EveryCardShowsEveryRowWhole)
     QStringList faults;
     int faultyCards = 0;
     const auto inspect = [&](TInfoForm& card) {
-        const QStringList found = CardFaults(card);
+        QStringList found = CardFaults(card);
+        for (const QString& cut : textfit::CutTexts(card))
+            found << QStringLiteral("\"%1\": %2 is cut").arg(card.Lnazev->text(), cut);
         faults << found;
         faultyCards += found.isEmpty() ? 0 : 1;
     };
