@@ -11,6 +11,17 @@
 namespace {
 QtMessageHandler standardHandler = nullptr;
 
+// Each test starts with an empty home, also when one process runs many of them (ctest runs each
+// in a process of its own; a developer may run the whole program at once).
+class EmptyHomeForEachTest : public ::testing::EmptyTestEventListener {
+public:
+    explicit EmptyHomeForEachTest(const TemporaryHome& home) : m_home(home) {}
+    void OnTestStart(const ::testing::TestInfo&) override { m_home.empty(); }
+
+private:
+    const TemporaryHome& m_home;
+};
+
 // The offscreen platform reports, for every fixed-size window, that it cannot pass size hints on;
 // that says nothing about the program.
 void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -40,5 +51,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Orbelia");
     SetRegionalSettings(QLocale(QLocale::Czech, QLocale::Czechia));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EmptyHomeForEachTest(home));
     return RUN_ALL_TESTS();
 }

@@ -27,7 +27,11 @@ protected:
         folder.write(QStringLiteral("Druha.csv"), Header + Row(1, "C", 0, 0));
         start();
     }
-    void TearDown() override { QDir(PaintingKeeper::DefaultFolder()).removeRecursively(); }
+    void TearDown() override
+    {
+        QFile::remove(PaintingKeeper::DefaultFolder()); // where a test made it a file
+        QDir(PaintingKeeper::DefaultFolder()).removeRecursively();
+    }
 
     void start()
     {

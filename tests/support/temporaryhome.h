@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <utility>
@@ -45,6 +46,17 @@ public:
     TemporaryHome& operator=(const TemporaryHome&) = delete;
 
     bool isValid() const { return m_dir.isValid(); }
+    // Removes everything written into the home, which stays: the next test starts with it empty.
+    void empty() const
+    {
+        QDir home(this->home());
+        for (const QFileInfo& entry : home.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            if (entry.isDir() && !entry.isSymLink())
+                QDir(entry.filePath()).removeRecursively();
+            else
+                QFile::remove(entry.filePath());
+        }
+    }
     QString home() const { return m_dir.path() + QStringLiteral("/home"); }
     // The program's own data folder (Qt's AppDataLocation for "Orbelia").
     QString data() const { return home() + QStringLiteral("/.local/share/Orbelia"); }
