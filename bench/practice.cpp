@@ -21,6 +21,8 @@
 //   counts as known when P >= 0.9 at 17:00 of day 10, before any practice that day.
 // - Random order: a region drawn uniformly (never the one just asked) as an open question, as the
 //   quiz asks. The program's choice: ChooseQuestion with the model and the regions' sizes as prior.
+// Seeds: the model's constants (PracticeParameters) and the choice's weights were fitted on 100
+// other learners of this same simulator, seeds 1000000 + n, never on the seeds reported here.
 // The plain Elo: one skill and one difficulty per region, both moved by 0.4 (right - p) after
 // every answer, p = logistic(skill - difficulty), no guessing, no time.
 #include "practice/choose.h"

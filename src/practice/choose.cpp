@@ -16,10 +16,12 @@ constexpr qint64 LongestWait = 30LL * 24 * 3600 * 1000;
 constexpr double Jitter = 0.02;
 
 // Weights of the score's parts.
-// Closeness to the target outweighs what is left to learn: a region far beyond the learner's
-// reach teaches less than one at the edge of what they know. Names offered cost a little,
-// since recalling teaches more than recognising.
-constexpr double LeftToLearn = 0.5;
+// Closeness to the target outweighs the rest: a region far beyond the learner's reach teaches
+// less than one at the edge of what they know. Among regions equally close, the one nearer to
+// known goes first: finishing a region settles it for the next day, while spreading practice
+// over many half-known ones leaves each to fade. Names offered cost a little, since recalling
+// teaches more than recognising.
+constexpr double NearlyKnown = 1.0;
 constexpr double Comfort = 3.0;
 constexpr double NewDue = 0.3;
 constexpr double NamesOffered = 0.5;
@@ -167,7 +169,7 @@ PracticeQuestion ChooseQuestion(const PracticeModel& model, const QString& map, 
             continue;
         const int k = OptionsFor(c.p, target, most, int(regions.size()));
         const double chance = model.predict(map, c.item, kind, k, at);
-        double score = LeftToLearn * (1.0 - c.p) - Comfort * std::abs(chance - target) + noise;
+        double score = NearlyKnown * c.p - Comfort * std::abs(chance - target) + noise;
         if (c.stats.answers == 0)
             score += NewDue;
         if (k > 0)

@@ -3,8 +3,8 @@
 // success rate that keeps them going. Pure: the learner model, the map's regions and a random
 // source from the caller (the program seeds it from the clock, tests give a fixed seed).
 //
-// Every region gets a score: what is left to learn about it (1 - chance of a right open answer),
-// how close the question can come to the target rate, and whether a new region is due. Regions
+// Every region gets a score: how close the question can come to the target rate, how near the
+// region is to known (its chance of a right open answer), and whether a new region is due. Regions
 // asked in the last few questions are left out; a known region (chance at least KnownLevel) is
 // left out until its review is due, and that wait doubles with each right answer. When nothing
 // else is left, the region waiting longest is asked.

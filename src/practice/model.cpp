@@ -65,11 +65,14 @@ const PracticeModel::ItemKind* PracticeModel::find(const Map& map, const QString
 
 double PracticeModel::currentLogit(const ItemKind& state, qint64 at) const
 {
+    // Only what practice added fades: the level the learner came with stays.
+    if (state.logit <= state.prior)
+        return state.logit;
     const PracticeParameters& p = m_parameters;
     const double dt = double(Elapsed(state.stats.lastAt, at));
-    const double faded = state.logit - p.fade * std::log1p(dt / p.fadeUnitMs) / (1.0 + p.steadying * state.stats.rights);
-    // Only what practice added fades: the level the learner came with stays.
-    return std::max(faded, std::min(state.logit, state.prior));
+    const double kept =
+        std::max(0.0, 1.0 - p.fade * std::log1p(dt / p.fadeUnitMs) / (1.0 + p.steadying * state.stats.rights));
+    return state.prior + (state.logit - state.prior) * kept;
 }
 
 int PracticeModel::choicesCounted(const Map& map, int options) const
@@ -131,12 +134,16 @@ void PracticeModel::record(const PracticeAnswer& answer)
             expected = WithGuessing(Logistic(before), choices);
         } else {
             // Fading lowers the chance of this answer, and so makes a right one move the
-            // knowledge more; the knowledge itself keeps what was learned, since what is
-            // recalled again after a pause was not lost.
-            before = state->logit;
-            expected = WithGuessing(Logistic(currentLogit(*state, answer.at)), choices);
+            // knowledge more; the move starts partway back up from the faded level, since part
+            // of what is recalled again after a pause was not lost.
+            const double faded = currentLogit(*state, answer.at);
+            before = faded + p.recall * (state->logit - faded);
+            expected = WithGuessing(Logistic(faded), choices);
         }
-        state->logit = answer.right ? before + p.rightGain * (1.0 - expected) : before - p.wrongLoss * expected;
+        const double practice = 1.0 / (1.0 + p.practiceShrink * state->stats.answers);
+        // A right answer never lowers the knowledge, however well it was expected.
+        state->logit = answer.right ? before + std::max(0.0, p.rightGain * (1.0 - expected) + p.rightPractice * practice)
+                                    : before - p.wrongLoss * expected + p.wrongPractice * practice;
         PracticeItemStats& stats = state->stats;
         ++stats.answers;
         stats.rights += answer.right ? 1 : 0;

@@ -9,7 +9,8 @@
 //   that shrinks as answers accumulate;
 // - current knowledge of each region and kind, started from the prior at its first answer and
 //   moved by every answer (up by more after a right answer the model did not expect, down by more
-//   after a wrong one it did), fading with the time since the last answer;
+//   after a wrong one it did, and up by what being asked and shown the answer teaches), fading
+//   with the time since the last answer;
 // - guessing: with k names offered a learner who does not know still hits one in k.
 #include <QHash>
 #include <QString>
@@ -32,21 +33,27 @@ struct PracticeAnswer {
     QString fact;          // which fact a kind-4 question asked (its column), else empty
 };
 
-// The model's constants. The defaults are what the simulated learners of bench/practice.cpp
-// were tuned on; tests pin behaviour, not these numbers.
+// The model's constants, fitted on simulated learners of their own (bench/practice.cpp names
+// the seeds, apart from those it reports on); tests pin behaviour, not these numbers.
 struct PracticeParameters {
     // Elo step for the prior layer: a / (1 + b * answers seen so far).
-    double learnerStep = 0.4, learnerShrink = 0.05;  // prior knowledge of a map
-    double itemStep = 1.2, itemShrink = 0.5;          // difficulty of a region for one kind
-    // Current knowledge: logit += rightGain * (1 - p) after a right answer,
-    //                    logit -= wrongLoss * p      after a wrong one.
-    double rightGain = 0.8, wrongLoss = 0.3;
-    // Fading: the chance now is that of the logit less fade * ln(1 + dt / fadeUnit) /
-    // (1 + steadying * rights), dt the time since the last answer, but never below the prior for
-    // that region (what the learner knew before practice does not fade away). The next answer's
-    // surprise is measured against that faded chance; the step is added to the logit as the last
-    // answer left it, since what is recalled after a pause was not lost.
-    double fade = 0.3, fadeUnitMs = 600'000.0, steadying = 0.4;
+    double learnerStep = 0.139, learnerShrink = 0.05; // prior knowledge of a map
+    double itemStep = 0.381, itemShrink = 0.06;        // difficulty of a region for one kind
+    // Current knowledge, p the chance of the answer (with fading and guessing), n the answers to
+    // the region before this one:
+    //   after a right answer logit += rightGain * (1 - p) + rightPractice / (1 + practiceShrink n)
+    //   after a wrong one    logit -= wrongLoss * p       - wrongPractice / (1 + practiceShrink n)
+    // The practice terms are what being asked teaches (a wrong answer shows the right one), less
+    // with every answer; the others are what the answer says about the learner.
+    double rightGain = 2.30, wrongLoss = 2.65;
+    double rightPractice = -0.343, wrongPractice = 1.21, practiceShrink = 0.06;
+    // Fading: of what practice added above the prior for that region, the share
+    // 1 - fade * ln(1 + dt / fadeUnit) / (1 + steadying * rights) is left after dt without an
+    // answer, never below none (what the learner knew before practice does not fade away).
+    // The next answer moves the knowledge from between the faded and the unfaded level, `recall`
+    // of the way up: what is recalled after a pause was partly not lost.
+    double fade = 0.118, fadeUnitMs = 2'049'000.0, steadying = 1.01;
+    double recall = 0.396;
 };
 
 // What the model holds about one region for one kind of question.

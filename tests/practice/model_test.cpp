@@ -95,13 +95,13 @@ TEST(PracticeModel, WrongMovesByAnotherAmountThanRight)
 TEST(PracticeModel, GuessingKeepsTheFloorOfOneInK)
 {
     std::vector<Step> wrongs;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 30; ++i)
         wrongs.push_back({false, 0, i});
     const PracticeModel model = After(wrongs);
-    const double open = model.predict(Map, A, 2, 0, T0 + 20 * Minute);
+    const double open = model.predict(Map, A, 2, 0, T0 + 40 * Minute);
     EXPECT_LT(open, 0.25);
     for (int k = 2; k <= 6; ++k) {
-        const double p = model.predict(Map, A, 2, k, T0 + 20 * Minute);
+        const double p = model.predict(Map, A, 2, k, T0 + 40 * Minute);
         EXPECT_GE(p, 1.0 / k) << k;
         EXPECT_NEAR(p, 1.0 / k + (1.0 - 1.0 / k) * open, 1e-12) << k;
     }
@@ -171,7 +171,7 @@ TEST(PracticeModel, KindsAreKnownApart)
 TEST(PracticeModel, FadingStopsAtThePrior)
 {
     PracticeModel model;
-    model.setPriorDifficulty(Map, A, -2.0);
+    model.setPriorDifficulty(Map, A, -1.0);
     const double prior = model.knowledge(Map, A, 2, T0);
     PracticeAnswer a;
     a.map = Map;
@@ -182,7 +182,9 @@ TEST(PracticeModel, FadingStopsAtThePrior)
     model.record(a);
     const double years = model.knowledge(Map, A, 2, T0 + 3 * 365 * Day);
     EXPECT_LT(years, model.knowledge(Map, A, 2, T0 + Minute));
-    EXPECT_DOUBLE_EQ(years, prior) << "what was known before practice stays";
+    EXPECT_GE(years, prior);
+    const double ages = model.knowledge(Map, A, 2, T0 + 10'000 * 365 * Day);
+    EXPECT_DOUBLE_EQ(ages, prior) << "what was known before practice stays";
 }
 
 TEST(PracticeModel, ConfusionsMostOftenFirstAndBothWays)
