@@ -13,9 +13,10 @@
 // - Memory after the Pavlik-Anderson model: every question j asked about a region (a right answer
 //   is practice, a wrong one shows the right answer) leaves a trace g_j (1 + (t - t_j) / 1 min)^-a_j
 //   with g_j = 1 after a right answer, 1.5 after a wrong one, both times 0.6 when names were
-//   offered (recognising teaches less than recalling), and a decay a_j = 0.18 + 0.25 P(t_j): what
-//   is asked while already well known fades sooner (the spacing effect).
-//   P(t) = logistic(s - b_i + 1.2 ln(1 + sum of traces)) is the chance of a right open answer;
+//   offered (recognising teaches less than recalling), and a decay a_j = 0.18 + 0.22 P(t_j): what
+//   is asked while already well known fades sooner (the spacing effect). Time t - t_j counts in
+//   full for the first hour and at 0.025 of its length after it (time away from practice).
+//   P(t) = logistic(s - b_i + 3.0 ln(1 + sum of traces)) is the chance of a right open answer;
 //   with k names offered the chance is 1/k + (1 - 1/k) P.
 // - Ten daily sessions of 40 questions, one every 12 s, starting at 17:00 of days 0 to 9. A region
 //   counts as known when P >= 0.9 at 17:00 of day 10, before any practice that day.
