@@ -168,8 +168,9 @@ void BM_WorldRanking(benchmark::State& state)
 }
 BENCHMARK(BM_WorldRanking)->Arg(21)->Arg(23)->Arg(26)->Unit(benchmark::kMillisecond);
 
-// The kartogram of the same measure opened and ended from its menu item: the map as opened
-// read and numbered, every world table read, the classes, the colours, the legend window.
+// The kartogram of the same measure opened and ended from its menu item: the map file checked
+// against the one read and numbered when the map opened, every world table read, the classes,
+// the colours, the legend window.
 void BM_OpenWorldKartogram(benchmark::State& state)
 {
     TForm1& form = Europe();
@@ -182,6 +183,10 @@ void BM_OpenWorldKartogram(benchmark::State& state)
         item->trigger();
         benchmark::DoNotOptimize(form.Kartogram());
         form.Ukonitkartogram1->trigger();
+        // What the event loop would do between two openings: the events the opening and the
+        // end posted handled, the legend window deleted. Left in the queue, they would make each
+        // later opening pay for the ones before it.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

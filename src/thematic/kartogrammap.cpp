@@ -10,7 +10,12 @@
 #include <cstdlib>
 
 KartogramMap::KartogramMap(Bitmap asOpened, RecordCursor& records)
-    : m_asOpened(std::move(asOpened)), m_labels(m_asOpened)
+    : KartogramMap(asOpened, AreaLabels(asOpened), records)
+{
+}
+
+KartogramMap::KartogramMap(Bitmap asOpened, AreaLabels labels, RecordCursor& records)
+    : m_asOpened(std::move(asOpened)), m_labels(std::move(labels))
 {
     KeptCursor kept(records);
     const int count = std::max(records.count(), 0);

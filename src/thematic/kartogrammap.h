@@ -26,6 +26,8 @@ class KartogramMap {
 public:
     // Reads "Patri", "X" and "Y" of every record; the cursor ends where it was.
     KartogramMap(Bitmap asOpened, RecordCursor& records);
+    // The same with the areas of `asOpened` numbered already (labels made of its pixels).
+    KartogramMap(Bitmap asOpened, AreaLabels labels, RecordCursor& records);
     // Areas owned as given: the top-level record of each area (by area number, 0 for none).
     KartogramMap(Bitmap asOpened, AreaLabels labels, std::vector<int> regionOfArea);
 

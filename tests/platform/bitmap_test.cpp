@@ -1,4 +1,5 @@
 #include "platform/bitmap.h"
+#include "platform/picturefile.h"
 #include "load_failure.h"
 #include "support/casenames.h"
 
@@ -201,9 +202,12 @@ TEST_F(BitmapLoad, FailuresNameTheFile)
          Conversion},
         {"icon directory cut", write("dir.ico", IconOf(32, qRgb(1, 2, 3)).left(12)), Conversion},
     };
+    // Read from the file, and as a map is opened: the bytes read whole first, then decoded.
+    const auto fromBytes = [](const QString& path) { return Bitmap::fromFileBytes(ReadPictureFileBytes(path), path); };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
         ExpectLoadFailure(Bitmap::load, c.path, c.kind);
+        ExpectLoadFailure(fromBytes, c.path, c.kind);
     }
 }
 
