@@ -98,7 +98,10 @@ void CheckFormat(std::string_view file, bool icon)
 }
 
 // The bytes of the file, as a map is opened (read whole, then decoded): the picture the file
-// gives, or a refusal where the file is refused.
+// gives, or a refusal where the file is refused. Its size and format, not its pixels: Qt's reader
+// leaves some pixels of a malformed bitmap as the memory held them (seen where a run-length jump
+// passes over them, and behind a header that claims more than the file holds), so that two
+// readings of one such file, from the file alike, may differ there.
 void CheckFromBytes(std::string_view file, const QString& path, const Bitmap* loaded)
 {
     Bitmap fromBytes;
@@ -108,7 +111,8 @@ void CheckFromBytes(std::string_view file, const QString& path, const Bitmap* lo
         FUZZ_CHECK(loaded == nullptr);
         return;
     }
-    FUZZ_CHECK(loaded != nullptr && fromBytes.image() == loaded->image());
+    FUZZ_CHECK(loaded != nullptr && fromBytes.image().size() == loaded->image().size());
+    FUZZ_CHECK(fromBytes.image().format() == loaded->image().format());
 }
 
 // Whether the file loaded; a file refused with the report the user sees is fine.

@@ -223,9 +223,21 @@ QByteArray ReadPictureFileBytes(const QString& path)
     return bytes;
 }
 
+namespace {
+
+// Bytes read as the file they came from is read: a seek past the end is allowed, as a file's is,
+// and reads nothing there. A buffer refuses it, and a header that points past the end of its
+// file would make a picture read from the bytes other than the one read from the file.
+class FileBytes : public QBuffer {
+public:
+    bool seek(qint64 pos) override { return pos > size() ? QIODevice::seek(pos) : QBuffer::seek(pos); }
+};
+
+} // namespace
+
 QImage ReadPictureBytes(const QByteArray& bytes, const QString& path, IconImage icon)
 {
-    QBuffer buffer;
+    FileBytes buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     return ReadPicture(buffer, path, icon);
