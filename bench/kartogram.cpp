@@ -10,6 +10,7 @@
 #include "rank/measures.h"
 #include "rank/order.h"
 #include "shippedmaps.h"
+#include "thematic/areaborders.h"
 #include "thematic/classes.h"
 #include "thematic/kartogrammap.h"
 #include "thematic/measurevalues.h"
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -84,33 +86,57 @@ void BM_DecodeLargeBitmap(benchmark::State& state)
 BENCHMARK(BM_DecodeLargeBitmap)->Unit(benchmark::kMillisecond);
 
 // What a change in the legend window does: the classes anew, a colour per region, one pass.
+// With `outlined` 1, the regions of the second class are outlined as a click on its legend row
+// asks; their edges were worked out at the map's first outline, before the timing starts
+// (BM_LargeMapBorders is that once-per-map cost).
 void BM_RecolourLargeMap(benchmark::State& state)
 {
     const LargeMap& m = Large();
     const auto method = static_cast<ClassMethod>(state.range(0));
+    const bool outlined = state.range(1) != 0;
     const auto schemes = ColourSchemes();
-    int turn = 0;
-    for (auto _ : state) {
+    const auto fillsFor = [&](int turn) {
         const int classes = 3 + turn % 5;
         const ColourScheme& scheme = schemes[static_cast<std::size_t>(turn) % schemes.size()];
-        ++turn;
         const std::vector<double> bounds = ClassBreaks(m.values, classes, method);
         const std::vector<TColor> colours = ClassColours(scheme, static_cast<int>(bounds.size()) + 1);
         std::vector<RegionFill> fills(m.values.size() + 1);
         for (std::size_t k = 0; k < m.values.size(); ++k) {
             const int c = ClassOf(bounds, m.values[k]);
             fills[k + 1] = k % 50 == 0 ? RegionFill{RegionFill::Kind::Hatched, 0, false}
-                                       : RegionFill{RegionFill::Kind::Colour, colours[static_cast<std::size_t>(c)], c == 1};
+                                       : RegionFill{RegionFill::Kind::Colour, colours[static_cast<std::size_t>(c)],
+                                                    outlined && c == 1};
         }
+        return fills;
+    };
+    benchmark::DoNotOptimize(m.map->draw(fillsFor(0)).image().constBits());
+    int turn = 0;
+    std::size_t outlinedRegions = 0;
+    for (auto _ : state) {
+        const std::vector<RegionFill> fills = fillsFor(turn++);
+        outlinedRegions += static_cast<std::size_t>(std::count_if(fills.begin(), fills.end(), [](const RegionFill& f) { return f.outlined; }));
         Bitmap drawn = m.map->draw(fills);
         benchmark::DoNotOptimize(drawn.image().constBits());
     }
+    state.counters["outlined"] = benchmark::Counter(static_cast<double>(outlinedRegions), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RecolourLargeMap)
-    ->Arg(static_cast<int>(ClassMethod::NaturalBreaks))
-    ->Arg(static_cast<int>(ClassMethod::Quantiles))
-    ->Arg(static_cast<int>(ClassMethod::EqualIntervals))
+    ->ArgNames({"method", "outlined"})
+    ->ArgsProduct({{static_cast<int>(ClassMethod::NaturalBreaks), static_cast<int>(ClassMethod::Quantiles),
+                    static_cast<int>(ClassMethod::EqualIntervals)},
+                   {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// The edges of every area of the large map, worked out once per map at its first outline.
+void BM_LargeMapBorders(benchmark::State& state)
+{
+    const LargeMap& m = Large();
+    for (auto _ : state) {
+        const AreaBorders borders(m.map->labels(), KartogramMap::OutlineWidth);
+        benchmark::DoNotOptimize(borders.of(1).data());
+    }
+}
+BENCHMARK(BM_LargeMapBorders)->Unit(benchmark::kMillisecond);
 
 // The shipped atlas with Europe open, as the user opens it.
 TForm1& Europe()
@@ -142,8 +168,9 @@ void BM_WorldRanking(benchmark::State& state)
 }
 BENCHMARK(BM_WorldRanking)->Arg(21)->Arg(23)->Arg(26)->Unit(benchmark::kMillisecond);
 
-// The kartogram of the same measure opened and ended from its menu item: the map as opened
-// read and numbered, every world table read, the classes, the colours, the legend window.
+// The kartogram of the same measure opened and ended from its menu item: the map file checked
+// against the one read and numbered when the map opened, every world table read, the classes,
+// the colours, the legend window.
 void BM_OpenWorldKartogram(benchmark::State& state)
 {
     TForm1& form = Europe();
@@ -156,6 +183,10 @@ void BM_OpenWorldKartogram(benchmark::State& state)
         item->trigger();
         benchmark::DoNotOptimize(form.Kartogram());
         form.Ukonitkartogram1->trigger();
+        // What the event loop would do between two openings: the events the opening and the
+        // end posted handled, the legend window deleted. Left in the queue, they would make each
+        // later opening pay for the ones before it.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -165,9 +196,13 @@ void PrintRatios(const TimesReporter& reporter)
 {
     const double* decode = reporter.time("BM_DecodeLargeBitmap");
     for (const char* method : {"0", "1", "2"})
-        if (const double* recolour = reporter.time(std::string("BM_RecolourLargeMap/") + method); recolour && decode)
-            std::printf("method %s: recolouring / decoding the bitmap = %.2f (%.1f ms against %.1f ms)\n", method,
-                        *recolour / *decode, *recolour, *decode);
+        for (const char* outlined : {"0", "1"}) {
+            const std::string name = std::string("BM_RecolourLargeMap/method:") + method + "/outlined:" + outlined;
+            if (const double* recolour = reporter.time(name); recolour && decode)
+                std::printf("method %s, %s: recolouring / decoding the bitmap = %.2f (%.1f ms against %.1f ms)\n",
+                            method, *outlined == '1' ? "a class outlined" : "no outline", *recolour / *decode,
+                            *recolour, *decode);
+        }
     for (const char* tag : {"21", "23", "26"}) {
         const double* ranking = reporter.time(std::string("BM_WorldRanking/") + tag);
         const double* kartogram = reporter.time(std::string("BM_OpenWorldKartogram/") + tag);

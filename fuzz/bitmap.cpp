@@ -1,6 +1,6 @@
-// Map bitmaps and flags: Bitmap::load and the picture element's loadFromFile on a BMP or ICO
-// file, read only as the format of its name, then a flood fill at a point of the picture, checked
-// against a plain breadth-first fill.
+// Map bitmaps and flags: Bitmap::load (and the same from the file's bytes, as a map opens) and
+// the picture element's loadFromFile on a BMP or ICO file, read only as the format of its name,
+// then a flood fill at a point of the picture, checked against a plain breadth-first fill.
 // Input: the file, then a trailer of nine bytes: which reader and extension (0 Bitmap .bmp,
 // 1 Bitmap .ico, 2 picture .bmp, 3 picture .ico), x and y (16 bits each, little endian, taken
 // modulo the picture's size) and the fill colour (32 bits, its top byte dropped).
@@ -97,15 +97,35 @@ void CheckFormat(std::string_view file, bool icon)
         FUZZ_CHECK(file.starts_with("BM"));
 }
 
+// The bytes of the file, as a map is opened (read whole, then decoded): the picture the file
+// gives, or a refusal where the file is refused. Its size and format, not its pixels: Qt's reader
+// leaves some pixels of a malformed bitmap as the memory held them (seen where a run-length jump
+// passes over them, and behind a header that claims more than the file holds), so that two
+// readings of one such file, from the file alike, may differ there.
+void CheckFromBytes(std::string_view file, const QString& path, const Bitmap* loaded)
+{
+    Bitmap fromBytes;
+    try {
+        fromBytes = Bitmap::fromFileBytes(QByteArray(file.data(), static_cast<qsizetype>(file.size())), path);
+    } catch (const OrbeliaError&) {
+        FUZZ_CHECK(loaded == nullptr);
+        return;
+    }
+    FUZZ_CHECK(loaded != nullptr && fromBytes.image().size() == loaded->image().size());
+    FUZZ_CHECK(fromBytes.image().format() == loaded->image().format());
+}
+
 // Whether the file loaded; a file refused with the report the user sees is fine.
-bool LoadBitmap(const QString& path, const Trailer& t)
+bool LoadBitmap(std::string_view file, const QString& path, const Trailer& t)
 {
     Bitmap loaded;
     try {
         loaded = Bitmap::load(path);
     } catch (const OrbeliaError&) {
+        CheckFromBytes(file, path, nullptr);
         return false;
     }
+    CheckFromBytes(file, path, &loaded);
     FUZZ_CHECK(!loaded.isNull() && loaded.width() > 0 && loaded.height() > 0);
     FUZZ_CHECK(loaded.image().format() == QImage::Format_RGB32);
     CheckFill(loaded, t);
@@ -141,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view file = fuzz::Text(data, size - TrailerSize);
     const bool icon = t.kind % 2 == 1;
     const QString path = fuzz::WriteFile(icon ? QStringLiteral("picture.ico") : QStringLiteral("picture.bmp"), file);
-    if (t.kind < 2 ? LoadBitmap(path, t) : LoadPicture(path))
+    if (t.kind < 2 ? LoadBitmap(file, path, t) : LoadPicture(path))
         CheckFormat(file, icon);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/mapfile.h"
 #include "app/mapimage.h"
 #include "app/mapview.h"
 #include "data/table.h"
@@ -72,7 +73,7 @@ QIcon ProgramIcon()
 
 TForm1::TForm1(const QString& programFolder)
     : m_programFolder(WithTrailingSlash(programFolder)), m_tables(std::make_unique<TableCache>()),
-      m_areaNames(std::make_unique<AreaNames>())
+      m_areaNames(std::make_unique<AreaNames>()), m_mapFile(std::make_unique<MapFile>())
 {
     g_form1 = this;
     setObjectName(QStringLiteral("Form1"));

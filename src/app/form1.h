@@ -27,6 +27,7 @@ class QMenuBar;
 class QMenu;
 class QWheelEvent;
 class AreaNames;
+struct MapFile;
 class AsideMode;
 class MapImage;
 class MapKeyboard;
@@ -137,6 +138,8 @@ public:
     void NajdiOblast();
     void NameMapAreas(bool newBitmap);
     QString NameUnderPointer(int x, int y) const;
+    // The open map's file as it was read at the opening, its areas numbered (src/app/mapfile.h).
+    const MapFile& OpenedMapFile() const { return *m_mapFile; }
     // Undo and redo of the painting, and the picture of the map with its legend: the last items
     // of "System", after everything the menu had before them.
     PaintHistory& History();
@@ -316,6 +319,7 @@ private:
     QString m_tableBase;
     QString m_tablePath;
     std::unique_ptr<AreaNames> m_areaNames;
+    std::unique_ptr<MapFile> m_mapFile;
     std::unique_ptr<PaintHistory> m_history;
     bool m_allRegions = false; // "Všechna území", for the next quiz too
     QLabel* m_note = nullptr;      // the short note over the map

@@ -2,7 +2,9 @@
 // windows that belonged to the previous map.
 #include "app/families.h"
 #include "app/form1.h"
+#include "app/mapfile.h"
 #include "app/mapimage.h"
+#include "paint/areanames.h"
 #include "keys/mapkeyboard.h"
 #include "paint/mapstep.h"
 #include "platform/captions.h"
@@ -74,9 +76,11 @@ void TForm1::Mapy1Click(QAction* sender)
     const QString previous = MapBase;
     const QString mapBase = m_programFolder + NameFromMenuCaption(sender->text());
 
+    MapFile file;
     if (mapBase != previous) {
         // Read first: a bitmap that cannot be read leaves the open map as it was.
-        Bitmap bitmap = Bitmap::load(mapBase + QStringLiteral(".bmp"));
+        file = ReadMapFile(mapBase + QStringLiteral(".bmp"));
+        Bitmap bitmap = file.bitmap;
         KeepPainting(); // of the map being left
         MapBase = mapBase;
         MapHeight = bitmap.height();
@@ -87,6 +91,10 @@ void TForm1::Mapy1Click(QAction* sender)
         History().clear();
     }
     NameMapAreas(mapBase != previous);
+    if (mapBase != previous) {
+        file.labels = m_areaNames->labels();
+        *m_mapFile = std::move(file);
+    }
     MapKeys()->mapOpened();
 
     SttyRegiony1->clear();

@@ -64,14 +64,14 @@ AreaLabels::AreaLabels(const Bitmap& bitmap)
     m_width = bitmap.width();
     m_height = bitmap.height();
     const std::size_t w = static_cast<std::size_t>(m_width);
-    m_labels.assign(w * static_cast<std::size_t>(m_height), 0);
+    std::vector<std::uint32_t> all(w * static_cast<std::size_t>(m_height), 0);
     const QRgb silver = Bitmap::toQRgb(colours::Silver);
 
     // First pass: number each run of silver, joined with the runs above it.
     Merges merges;
     for (int y = 0; y < m_height; ++y) {
         const QRgb* row = bitmap.row(y);
-        std::uint32_t* labels = m_labels.data() + static_cast<std::size_t>(y) * w;
+        std::uint32_t* labels = all.data() + static_cast<std::size_t>(y) * w;
         const std::uint32_t* above = y > 0 ? labels - w : nullptr;
         int x = 0;
         while (x < m_width) {
@@ -101,6 +101,8 @@ AreaLabels::AreaLabels(const Bitmap& bitmap)
 
     // Second pass: every pixel takes its area's final number.
     const std::vector<std::uint32_t> numbers = merges.finalNumbers(m_areaCount);
-    for (std::uint32_t& label : m_labels)
+    for (std::uint32_t& label : all)
         label = numbers[label];
+    m_labels = std::make_shared<const std::vector<std::uint32_t>>(std::move(all));
+    m_data = m_labels->data();
 }

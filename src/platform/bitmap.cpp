@@ -64,6 +64,11 @@ Bitmap Bitmap::load(const QString& path)
     return Bitmap(ReadPictureFile(path, IconImage::Largest));
 }
 
+Bitmap Bitmap::fromFileBytes(const QByteArray& bytes, const QString& path)
+{
+    return Bitmap(ReadPictureBytes(bytes, path, IconImage::Largest));
+}
+
 int Bitmap::width() const
 {
     return m_image.width();

@@ -34,6 +34,8 @@ public:
     // Throws FileError naming the file when it is missing, no regular file or cannot be read,
     // ConversionError when it is no valid picture, is cut short or has no pixels.
     static Bitmap load(const QString& path);
+    // load() on the bytes read before from the file at `path` (ReadPictureFileBytes).
+    static Bitmap fromFileBytes(const QByteArray& bytes, const QString& path);
 
     int width() const;
     int height() const;

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -47,7 +48,7 @@ QImage ReadBestImage(QImageReader& reader)
 // Reads a file byte by byte from a position on, a block at a time.
 class ByteStream {
 public:
-    ByteStream(QFile& file, qint64 from) : m_file(file) { m_ok = file.seek(from); }
+    ByteStream(QIODevice& file, qint64 from) : m_file(file) { m_ok = file.seek(from); }
     // The next byte, or -1 at the end of the file.
     int next()
     {
@@ -72,7 +73,7 @@ public:
     }
 
 private:
-    QFile& m_file;
+    QIODevice& m_file;
     QByteArray m_block;
     qsizetype m_at = 0;
     bool m_ok = false;
@@ -81,7 +82,7 @@ private:
 // A run-length encoded bitmap is whole when its data reach the end-of-bitmap mark, or end the
 // last of its rows, before the file ends. Its header need not say how long the data are, so the
 // data themselves are walked.
-bool RleIsComplete(QFile& file, qint64 offset, qint64 height, bool fourBits)
+bool RleIsComplete(QIODevice& file, qint64 offset, qint64 height, bool fourBits)
 {
     ByteStream in(file, offset);
     qint64 rowsDone = 0;
@@ -120,7 +121,7 @@ bool RleIsComplete(QFile& file, qint64 offset, qint64 height, bool fourBits)
 
 // Qt's readers return a picture whose pixel data end early with the missing rows left blank. A
 // map or a flag cut short is refused instead: the headers say how much data must follow.
-bool IsCutShort(QFile& file, const QByteArray& format)
+bool IsCutShort(QIODevice& file, const QByteArray& format)
 {
     const qint64 size = file.size();
     const QByteArray head = file.peek(64);
@@ -177,12 +178,9 @@ bool IsCutShort(QFile& file, const QByteArray& format)
     return false;
 }
 
-} // namespace
-
-QImage ReadPictureFile(const QString& path, IconImage icon)
+// The picture in `file` (a file or the bytes of one), read as the format the name `path` gives.
+QImage ReadPicture(QIODevice& file, const QString& path, IconImage icon)
 {
-    QFile file;
-    OpenRegularFile(file, path);
     if (file.size() == 0)
         throw ConversionError(QStringLiteral("The picture is empty"), path);
     const QByteArray format = FormatOf(path);
@@ -204,4 +202,43 @@ QImage ReadPictureFile(const QString& path, IconImage icon)
         throw ConversionError(QStringLiteral("The picture is not valid"), path);
     }
     return image;
+}
+
+} // namespace
+
+QImage ReadPictureFile(const QString& path, IconImage icon)
+{
+    QFile file;
+    OpenRegularFile(file, path);
+    return ReadPicture(file, path, icon);
+}
+
+QByteArray ReadPictureFileBytes(const QString& path)
+{
+    QFile file;
+    OpenRegularFile(file, path);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Cannot read file"), path);
+    return bytes;
+}
+
+namespace {
+
+// Bytes read as the file they came from is read: a seek past the end is allowed, as a file's is,
+// and reads nothing there. A buffer refuses it, and a header that points past the end of its
+// file would make a picture read from the bytes other than the one read from the file.
+class FileBytes : public QBuffer {
+public:
+    bool seek(qint64 pos) override { return pos > size() ? QIODevice::seek(pos) : QBuffer::seek(pos); }
+};
+
+} // namespace
+
+QImage ReadPictureBytes(const QByteArray& bytes, const QString& path, IconImage icon)
+{
+    FileBytes buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadPicture(buffer, path, icon);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -11,3 +12,9 @@ enum class IconImage { First, Largest };
 // it is missing, no regular file or cannot be read; ConversionError when it is no valid picture
 // of its format or has no pixels.
 QImage ReadPictureFile(const QString& path, IconImage icon);
+
+// The bytes of a picture file, read whole, to be read as a picture by ReadPictureBytes. Throws
+// FileError as ReadPictureFile does when the file is missing, no regular file or cannot be read.
+QByteArray ReadPictureFileBytes(const QString& path);
+// ReadPictureFile on bytes read before from the file at `path`: the same picture, the same errors.
+QImage ReadPictureBytes(const QByteArray& bytes, const QString& path, IconImage icon);

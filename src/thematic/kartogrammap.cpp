@@ -4,11 +4,18 @@
 #include "quiz/quizmap.h"
 #include "thematic/schemes.h"
 
+#include <QColorSpace>
+
 #include <algorithm>
 #include <cstdlib>
 
 KartogramMap::KartogramMap(Bitmap asOpened, RecordCursor& records)
-    : m_asOpened(std::move(asOpened)), m_labels(m_asOpened)
+    : KartogramMap(asOpened, AreaLabels(asOpened), records)
+{
+}
+
+KartogramMap::KartogramMap(Bitmap asOpened, AreaLabels labels, RecordCursor& records)
+    : m_asOpened(std::move(asOpened)), m_labels(std::move(labels))
 {
     KeptCursor kept(records);
     const int count = std::max(records.count(), 0);
@@ -66,57 +73,80 @@ int KartogramMap::regionAt(QPoint at) const
     return 0;
 }
 
+const AreaBorders& KartogramMap::borders() const
+{
+    if (!m_borders)
+        m_borders = std::make_unique<const AreaBorders>(m_labels, OutlineWidth);
+    return *m_borders;
+}
+
 Bitmap KartogramMap::draw(const std::vector<RegionFill>& fills) const
 {
-    // The look of every area, worked out once: the pass then reads one entry per pixel.
+    // The colours of every area, worked out once: the pass then reads one entry per pixel. A
+    // hatched area shows its line colour where the hatch's lines run and its background
+    // elsewhere; any other area one colour in both places. Pixels of no area, and areas shown as
+    // opened, take the map's own pixel.
     struct AreaLook {
-        RegionFill::Kind kind = RegionFill::Kind::AsOpened;
         QRgb colour = 0;
-        bool outlined = false;
+        QRgb onLine = 0;
+        bool asOpened = true;
     };
     std::vector<AreaLook> looks(m_regionOfArea.size());
+    bool outlines = false;
     for (std::size_t area = 1; area < looks.size(); ++area) {
         const auto region = static_cast<std::size_t>(m_regionOfArea[area]);
         if (region == 0 || region >= fills.size())
             continue;
         const RegionFill& f = fills[region];
-        looks[area] = {f.kind, Bitmap::toQRgb(f.colour), f.outlined};
+        switch (f.kind) {
+        case RegionFill::Kind::AsOpened:
+            continue;
+        case RegionFill::Kind::Colour:
+            looks[area] = {Bitmap::toQRgb(f.colour), Bitmap::toQRgb(f.colour), false};
+            break;
+        case RegionFill::Kind::Hatched:
+            looks[area] = {Bitmap::toQRgb(NoValueHatch.background), Bitmap::toQRgb(NoValueHatch.line), false};
+            break;
+        }
+        outlines = outlines || f.outlined;
     }
-    const QRgb outline = Bitmap::toQRgb(OutlineColour);
-    const auto regionAtPixel = [this](int x, int y) {
-        return m_regionOfArea[static_cast<std::size_t>(m_labels.areaAt(x, y))];
-    };
-    // Within OutlineWidth (a square around the pixel) of a pixel that is not the region's own.
-    const auto onEdge = [&](int x, int y, int region) {
-        for (int dy = -OutlineWidth; dy <= OutlineWidth; ++dy)
-            for (int dx = -OutlineWidth; dx <= OutlineWidth; ++dx)
-                if (regionAtPixel(x + dx, y + dy) != region)
-                    return true;
-        return false;
-    };
 
-    QImage picture = m_asOpened.image().copy();
+    const QImage& source = m_asOpened.image();
+    QImage picture(source.size(), source.format());
+    picture.setDotsPerMeterX(source.dotsPerMeterX());
+    picture.setDotsPerMeterY(source.dotsPerMeterY());
+    picture.setOffset(source.offset());
+    picture.setColorSpace(source.colorSpace());
+    for (const QString& key : source.textKeys())
+        picture.setText(key, source.text(key));
+
     const int width = m_labels.width();
+    const int spacing = std::max(NoValueHatch.spacing, 1);
     for (int y = 0; y < m_labels.height(); ++y) {
         const std::uint32_t* labels = m_labels.row(y);
+        const QRgb* in = m_asOpened.row(y);
         auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        // (x + y) modulo the spacing, counted along the row: the hatch's lines where it is 0.
+        int phase = y % spacing;
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t area = labels[x];
-            if (area == 0)
+            const AreaLook& look = looks[labels[x]];
+            const QRgb own = phase == 0 ? look.onLine : look.colour;
+            out[x] = look.asOpened ? in[x] : own;
+            if (++phase == spacing)
+                phase = 0;
+        }
+    }
+
+    if (outlines) {
+        const QRgb outline = Bitmap::toQRgb(OutlineColour);
+        auto* bits = reinterpret_cast<QRgb*>(picture.bits());
+        const AreaBorders& edges = borders();
+        for (std::size_t area = 1; area < looks.size(); ++area) {
+            const auto region = static_cast<std::size_t>(m_regionOfArea[area]);
+            if (looks[area].asOpened || !fills[region].outlined)
                 continue;
-            const AreaLook& look = looks[area];
-            switch (look.kind) {
-            case RegionFill::Kind::AsOpened:
-                continue;
-            case RegionFill::Kind::Colour:
-                out[x] = look.colour;
-                break;
-            case RegionFill::Kind::Hatched:
-                out[x] = Bitmap::toQRgb(NoValueHatch.at(x, y));
-                break;
-            }
-            if (look.outlined && onEdge(x, y, m_regionOfArea[area]))
-                out[x] = outline;
+            for (const std::uint32_t at : edges.of(static_cast<int>(area)))
+                bits[at] = outline;
         }
     }
     return Bitmap(std::move(picture));

@@ -5,9 +5,11 @@
 #include "paint/arealabels.h"
 #include "platform/bitmap.h"
 #include "platform/colour.h"
+#include "thematic/areaborders.h"
 
 #include <QPoint>
 
+#include <memory>
 #include <vector>
 
 class RecordCursor;
@@ -24,6 +26,8 @@ class KartogramMap {
 public:
     // Reads "Patri", "X" and "Y" of every record; the cursor ends where it was.
     KartogramMap(Bitmap asOpened, RecordCursor& records);
+    // The same with the areas of `asOpened` numbered already (labels made of its pixels).
+    KartogramMap(Bitmap asOpened, AreaLabels labels, RecordCursor& records);
     // Areas owned as given: the top-level record of each area (by area number, 0 for none).
     KartogramMap(Bitmap asOpened, AreaLabels labels, std::vector<int> regionOfArea);
 
@@ -40,6 +44,8 @@ public:
     // The map as opened with every area in its region's look (`fills` by record number; a record
     // past its end shows as opened). Pixels of no area (borders, sea, drawn context) stay as they
     // are. An outlined region's pixels within OutlineWidth of another region's take the outline.
+    // One pass over the numbered areas; the edges of the areas are worked out at the first
+    // outline and kept for every later one.
     Bitmap draw(const std::vector<RegionFill>& fills) const;
 
     static constexpr TColor OutlineColour = 0x000000;
@@ -47,9 +53,12 @@ public:
     static constexpr int BorderReach = 3;
 
 private:
+    const AreaBorders& borders() const;
+
     Bitmap m_asOpened;
     AreaLabels m_labels;
     std::vector<int> m_regionOfArea; // by area number; 0 for none
     std::vector<int> m_topOf;        // by record number
     int m_recordCount = 0;
+    mutable std::unique_ptr<const AreaBorders> m_borders; // made at the first outline
 };

@@ -3,6 +3,7 @@
 #include "app/familycontract.h"
 #include "app/families.h"
 #include "app/form1.h"
+#include "app/mapfile.h"
 #include "app/mapimage.h"
 #include "paint/records.h"
 #include "paint/snap.h"
@@ -49,12 +50,13 @@ KartogramSession::KartogramSession(TForm1& form, std::vector<const Measure*> mea
     : m_form(form), m_measures(std::move(measures)), m_shown(std::min(shown, m_measures.size() - 1)),
       m_scheme(&DefaultScheme())
 {
-    // Read first: a map that cannot be read leaves the user's work where it is.
-    Bitmap asOpened = Bitmap::load(form.MapBase + QStringLiteral(".bmp"));
+    // Read first: a map that cannot be read leaves the user's work where it is. The map as it
+    // was read and numbered at its opening serves while its file is unchanged.
+    MapFile asOpened = CurrentMapFile(form.MapBase + QStringLiteral(".bmp"), form.OpenedMapFile());
     {
         FormRecordCursor records(form);
         const KeptCursor kept(records);
-        m_map = std::make_unique<KartogramMap>(std::move(asOpened), records);
+        m_map = std::make_unique<KartogramMap>(std::move(asOpened.bitmap), std::move(asOpened.labels), records);
         m_columns = LegendColumnsOf(records, FamilyContractOf(MapNameOf(form.MapBase)));
     }
     // From here on a failure puts the work back as the members go.

@@ -1,5 +1,7 @@
 #include "platform/bitmap.h"
 #include "load_failure.h"
+#include "platform/errors.h"
+#include "platform/picturefile.h"
 #include "support/casenames.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -129,6 +132,7 @@ TEST_F(BitmapLoad, ReadsTrueColourAndPalettizedBmp)
         EXPECT_EQ(b.width(), 7);
         EXPECT_EQ(b.height(), 5);
         EXPECT_EQ(b.image().format(), QImage::Format_RGB32);
+        EXPECT_EQ(Bitmap::fromFileBytes(readAll(path), path).image(), b.image()) << "as a map opens";
         EXPECT_EQ(b.pixel(0, 0), 0x0000FFu);
         EXPECT_EQ(b.pixel(6, 0), 0x00FF00u);
         EXPECT_EQ(b.pixel(0, 4), 0xFF0000u);
@@ -201,9 +205,59 @@ TEST_F(BitmapLoad, FailuresNameTheFile)
          Conversion},
         {"icon directory cut", write("dir.ico", IconOf(32, qRgb(1, 2, 3)).left(12)), Conversion},
     };
+    // Read from the file, and as a map is opened: the bytes read whole first, then decoded.
+    const auto fromBytes = [](const QString& path) { return Bitmap::fromFileBytes(ReadPictureFileBytes(path), path); };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
         ExpectLoadFailure(Bitmap::load, c.path, c.kind);
+        ExpectLoadFailure(fromBytes, c.path, c.kind);
+    }
+}
+
+// A map opens from its file's bytes, read whole first: they give what the file gives, also where
+// a header points past the end of the file, which a file lets a reader seek to.
+// Found by the fuzzer: a header 2056 bytes long in a file of 198, two more headers behind it.
+const QByteArray HeaderPastTheEnd = QByteArray::fromHex(
+        "424d4a0000003e00000028000000080800000200f06101000400020000000c0000000000000018000000000000000000"
+        "5b0001000100007272707200460000002800000008000000faffffff010008000000000030000000130b0000130b0000"
+        "040000000000c0c02a8500ffff00008000460000002800000008000000faffffff010008000000000030000000130b00"
+        "00130b0000040000000000c0c0c08500ffff00208000000000ff00020202010202020202020201020202020000000100"
+        "000000000000");
+
+TEST_F(BitmapLoad, ReadsFromItsBytesWhatTheFileGives)
+{
+    ASSERT_TRUE(Corners(7, 5, QImage::Format_Indexed8, 256).save(file("good.bmp"), "BMP"));
+    const QByteArray good = readAll(file("good.bmp"));
+    const auto withU32 = [&good](int at, quint32 value) {
+        QByteArray bytes = good;
+        qToLittleEndian(value, bytes.data() + at);
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"as written", good},
+        {"its info header said far longer than the file", withU32(14, 2056)},
+        {"its pixels said to start past the end", withU32(10, 5000)},
+        {"a header past the end and more headers behind it", HeaderPastTheEnd},
+    };
+    const auto outcome = [](const std::function<Bitmap()>& read) {
+        try {
+            const Bitmap b = read();
+            return std::to_string(b.width()) + " x " + std::to_string(b.height());
+        } catch (const FileError& e) {
+            return std::string("file error: ") + e.what();
+        } catch (const ConversionError& e) {
+            return std::string("conversion error: ") + e.what();
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = write(QStringLiteral("mapa.bmp"), c.bytes);
+        const std::string fromFile = outcome([&] { return Bitmap::load(path); });
+        EXPECT_EQ(outcome([&] { return Bitmap::fromFileBytes(c.bytes, path); }), fromFile);
     }
 }
 

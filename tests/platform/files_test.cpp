@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/jpeg.h"
 #include "platform/picture.h"
+#include "platform/picturefile.h"
 #include "support/filesizelimit.h"
 #include "support/namedpipe.h"
 
@@ -44,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     Readers, ReaderOfAPipe,
     ::testing::Values(PipeReader{"table_bytes", "07 Svet.csv", [](const QString& p) { ReadFileBytes(p); }},
                       PipeReader{"map_bitmap", "07 Svet.bmp", [](const QString& p) { Bitmap::load(p); }},
+                      PipeReader{"map_file_bytes", "07 Svet.bmp", [](const QString& p) { ReadPictureFileBytes(p); }},
                       PipeReader{"start_picture", "Obrazek1.jpg", [](const QString& p) { LoadJpeg(p); }},
                       PipeReader{"flag_icon", "Francie.ico",
                                  [](const QString& p) {

@@ -3,6 +3,7 @@
 #include "load_failure.h"
 #include "platform/bitmap.h"
 #include "platform/picture.h"
+#include "platform/picturefile.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ const std::vector<Reader>& Readers()
              image.loadFromFile(p);
              return image.picture();
          }},
+        // As a map is opened: its bytes read whole first, then read as the picture.
+        {"map_from_its_bytes", [](const QString& p) { return Bitmap::fromFileBytes(ReadPictureFileBytes(p), p).image(); }},
     };
     return readers;
 }
