@@ -266,6 +266,10 @@ void BitmapSeeds()
     const Bytes one = Ico({{16, IconDib(16, 0x00C8102E)}});
     Write("bitmap", "flag-dib.ico", WithTrailer(one, 3, 0, 0, 0));
     Write("bitmap", "map-dib.ico", WithTrailer(one, 1, 5, 5, 0x00FF00));
+    // An icon directory whose reserved word is not 0 is no icon directory.
+    Bytes reserved = one;
+    reserved[0] = 1;
+    Write("bitmap", "ico-reserved-not-zero.ico", WithTrailer(reserved, 1, 5, 5, 0x00FF00));
     const Bytes two = Ico({{8, IconDib(8, 0x000000FF)}, {16, IconDib(16, 0x0000FF00)}});
     Write("bitmap", "flag-two-sizes.ico", WithTrailer(two, 3, 0, 0, 0));
     Write("bitmap", "flag-png.ico", WithTrailer(Ico({{16, Png(16)}}), 3, 0, 0, 0));

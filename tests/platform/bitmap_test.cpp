@@ -204,6 +204,13 @@ TEST_F(BitmapLoad, FailuresNameTheFile)
         {"icon cut in its mask", write("mask.ico", IconOf(32, qRgb(1, 2, 3)).chopped(10)),
          Conversion},
         {"icon directory cut", write("dir.ico", IconOf(32, qRgb(1, 2, 3)).left(12)), Conversion},
+        // An icon directory's header is its reserved word 0 and its type 1 or 2, and nothing else.
+        {"icon directory reserved word not 0", write("reserved.ico", QByteArray(IconOf(32, qRgb(1, 2, 3))).replace(0, 1, "\x01")),
+         Conversion},
+        {"icon directory reserved word's high byte", write("reserved2.ico", QByteArray(IconOf(32, qRgb(1, 2, 3))).replace(1, 1, "\x01")),
+         Conversion},
+        {"icon directory type's high byte", write("type.ico", QByteArray(IconOf(32, qRgb(1, 2, 3))).replace(3, 1, "\x01")),
+         Conversion},
     };
     // Read from the file, and as a map is opened: the bytes read whole first, then decoded.
     const auto fromBytes = [](const QString& path) { return Bitmap::fromFileBytes(ReadPictureFileBytes(path), path); };
