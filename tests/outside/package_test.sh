@@ -87,8 +87,10 @@ unpacked)
     gzip -t "$gz" || fail "not a gzip file: $gz"
     [ "$(od -An -tu1 -j4 -N4 "$gz" | tr -d ' ')" = 0000 ] || fail "$gz carries a time"
   done
-  zcat "$doc/changelog.Debian.gz" | head -1 | grep -qF "orbelia ($(dpkg-deb -f "$deb" Version))" ||
-    fail "the changelog does not open with this version"
+  # Every reader here reads to the end: one that stops early would end the writer with SIGPIPE,
+  # which pipefail turns into a silent end of this script, depending on the timing.
+  first=$(zcat "$doc/changelog.Debian.gz" | sed -n 1p)
+  grep -qF "orbelia ($(dpkg-deb -f "$deb" Version))" <<<"$first" || fail "the changelog does not open with this version"
 
   # Owned by root, folders and programs 0755, every other file 0644.
   while read -r mode owner _ _ _ path; do
@@ -102,7 +104,8 @@ unpacked)
     *) fail "$path is neither a file nor a folder: $mode" ;;
     esac
   done < <(dpkg-deb -c "$deb")
-  ! readelf -S --wide "$program_folder/orbelia" | grep -q '\.symtab\|\.debug_' || fail "the program is not stripped"
+  sections=$(readelf -S --wide "$program_folder/orbelia")
+  ! grep -q '\.symtab\|\.debug_' <<<"$sections" || fail "the program is not stripped"
 
   # The control fields, and the dependencies: the packages named, and the package of every
   # library the program links.
@@ -116,7 +119,7 @@ unpacked)
     grep -qxF "$needed" <<<"$depends" || fail "the package does not depend on $needed"
   done
   while read -r library; do
-    path=$(ldconfig -p | awk -v l="$library" '$1 == l { print $NF; exit }')
+    path=$(ldconfig -p | awk -v l="$library" '$1 == l && !found { print $NF; found = 1 }')
     [ -n "$path" ] || fail "the program links $library, which this system lacks"
     owner=$(package_of "$path") || fail "no package holds $library ($path)"
     grep -qxF "$owner" <<<"$depends" || fail "the program links $library of $owner, which the package does not depend on"
