@@ -4,6 +4,7 @@
 // opens unpainted, and "Zpět" brings the kept painting back as the oldest step of its history.
 #include "app/families.h"
 #include "app/form1.h"
+#include "app/mapfile.h"
 #include "app/mapimage.h"
 #include "keep/keeper.h"
 #include "paint/areas.h"
@@ -56,7 +57,8 @@ void TForm1::KeepPainting()
     const PaintingKeeper keeper;
     const QString name = MapNameOf(MapBase);
     try {
-        const Bitmap asOpened = Bitmap::load(MapBase + QStringLiteral(".bmp"));
+        // The map as it opened, decoded then; read again only where its file has changed since.
+        const Bitmap asOpened = CurrentMapFile(MapBase + QStringLiteral(".bmp"), OpenedMapFile()).bitmap;
         Bitmap expected = asOpened;
         const QString colouring = ColouringFile(MapBase);
         if (FileExists(colouring)) {
